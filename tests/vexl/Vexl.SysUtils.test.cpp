@@ -1,0 +1,69 @@
+#include "Vexl.SysUtils.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexl;
+
+TEST(StrftimeToPattern, ConvertsCommonLocalePatterns) {
+    struct Case {
+        const char* In;
+        const char* Out;
+    } Cases[] = {
+        {"%m/%d/%y", "mm/dd/yy"},
+        {"%d.%m.%Y", "dd.mm.yyyy"},
+        {"%Y-%m-%d", "yyyy-mm-dd"},
+        {"%H:%M:%S", "hh:nn:ss"},
+        {"%I:%M:%S %p", "hh:nn:ss ampm"},
+        {"%e %B %Y", "d mmmm yyyy"},
+        {"%D", "mm/dd/yy"},
+        {"%T", "hh:nn:ss"},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(StrftimeToPattern(C.In), C.Out) << C.In;
+}
+
+TEST(FormatSettingsFromLocale, PosixLocaleFallsBackToCommaAndPoint) {
+    TFormatSettings S = FormatSettingsFromLocale("C");
+    EXPECT_EQ(S.DecimalSeparator, ".");
+    EXPECT_EQ(S.ThousandSeparator, ",");
+    EXPECT_EQ(S.LongMonthNames[0], "January");
+    EXPECT_EQ(S.ShortDayNames[0], "Sun");
+}
+
+TEST(FormatSettingsFromLocale, UnknownLocaleGivesInvariantRecord) {
+    EXPECT_EQ(FormatSettingsFromLocale("xx_NOT_A_LOCALE.UTF-8"), InvariantFormatSettings());
+}
+
+TEST(Utf8Helpers, CountAndIndexCodePoints) {
+    const std::string S = "1\u202F234";
+    EXPECT_EQ(CharLength(S), 5u);
+    EXPECT_EQ(CharAt(S, 1), "\u202F");
+    EXPECT_EQ(CharAt(S, 2), "2");
+    EXPECT_EQ(CharAt(S, 9), "");
+    EXPECT_EQ(CharOffset(S, 2), 4u);
+}
+
+TEST(Utf8Helpers, TrimRemovesControlAndBlank) {
+    EXPECT_EQ(Trim(" \t 12 \r\n"), "12");
+    EXPECT_EQ(Trim(""), "");
+    EXPECT_EQ(TrimLeft("  a "), "a ");
+    EXPECT_EQ(TrimRight("  a "), "  a");
+}
+
+TEST(CheckFinite, RaisesThePlatformErrors) {
+    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::infinity()), EOverflow);
+    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::infinity(), true), EZeroDivide);
+    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    EXPECT_EQ(CheckFinite(2.5L), 2.5L);
+    try {
+        CheckFinite(std::numeric_limits<Extended>::quiet_NaN());
+    } catch (const Exception& E) {
+        EXPECT_STREQ(E.what(), "Invalid floating point operation");
+    }
+}
+
+TEST(Clock, OverrideIsUsedWhileSet) {
+    SetNowOverride([] { return 45000.5; });
+    EXPECT_DOUBLE_EQ(Now(), 45000.5);
+    SetNowOverride(nullptr);
+    EXPECT_GT(Now(), 45000.0); // the real clock is past 2023
+}

@@ -1,0 +1,290 @@
+#include "Vexl.SysUtils.h"
+
+#include <cctype>
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <ctime>
+#include <langinfo.h>
+#include <locale.h>
+#include <mutex>
+
+namespace vexl {
+
+Extended CheckFinite(Extended Value, bool DividedByZero) {
+    if (std::isnan(Value)) throw EInvalidOp();
+    if (std::isinf(Value)) {
+        if (DividedByZero) throw EZeroDivide();
+        throw EOverflow();
+    }
+    return Value;
+}
+
+// ---------------------------------------------------------------------------
+
+TFormatSettings InvariantFormatSettings() {
+    TFormatSettings S;
+    S.CurrencyString = "$";
+    S.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    S.LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                        "July",    "August",   "September", "October", "November", "December"};
+    S.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    S.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return S;
+}
+
+std::string StrftimeToPattern(const std::string& Pattern) {
+    std::string Out;
+    for (size_t i = 0; i < Pattern.size(); ++i) {
+        char c = Pattern[i];
+        if (c != '%' || i + 1 >= Pattern.size()) {
+            Out += c;
+            continue;
+        }
+        char f = Pattern[++i];
+        // glibc flags such as %-d or %Od: skip the modifier.
+        while ((f == '-' || f == '_' || f == '0' || f == '^' || f == '#' || f == 'E' || f == 'O') &&
+               i + 1 < Pattern.size())
+            f = Pattern[++i];
+        switch (f) {
+        case 'd': Out += "dd"; break;
+        case 'e': Out += "d"; break;
+        case 'm': Out += "mm"; break;
+        case 'b':
+        case 'h': Out += "mmm"; break;
+        case 'B': Out += "mmmm"; break;
+        case 'y': Out += "yy"; break;
+        case 'Y':
+        case 'G': Out += "yyyy"; break;
+        case 'a': Out += "ddd"; break;
+        case 'A': Out += "dddd"; break;
+        case 'H': Out += "hh"; break;
+        case 'k': Out += "h"; break;
+        case 'I': Out += "hh"; break;
+        case 'l': Out += "h"; break;
+        case 'M': Out += "nn"; break;
+        case 'S': Out += "ss"; break;
+        case 'p':
+        case 'P': Out += "ampm"; break;
+        case 'D': Out += "mm/dd/yy"; break;
+        case 'F': Out += "yyyy-mm-dd"; break;
+        case 'T': Out += "hh:nn:ss"; break;
+        case 'R': Out += "hh:nn"; break;
+        case 'r': Out += "hh:nn:ss ampm"; break;
+        case 'n':
+        case 't': Out += ' '; break;
+        case '%': Out += '%'; break;
+        default: break; // time zone and other fields have no place in a pattern
+        }
+    }
+    return Out;
+}
+
+namespace {
+
+// The first character of a pattern that is not a letter, a quote or a blank:
+// the separator the pattern uses between its fields.
+std::string FirstSeparator(const std::string& Pattern, const std::string& Fallback) {
+    for (size_t i = 0; i < Pattern.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(Pattern[i]);
+        if (std::isalpha(c) || c == '\'' || c == '"' || c == ' ' || c == ',') continue;
+        size_t Len = 1;
+        if (c >= 0xF0)
+            Len = 4;
+        else if (c >= 0xE0)
+            Len = 3;
+        else if (c >= 0xC0)
+            Len = 2;
+        return Pattern.substr(i, Len);
+    }
+    return Fallback;
+}
+
+// Replaces every occurrence of the separator Sep by the placeholder Ph outside quotes.
+std::string ReplaceSeparator(const std::string& Pattern, const std::string& Sep, char Ph) {
+    if (Sep.empty() || Sep == std::string(1, Ph)) return Pattern;
+    std::string Out;
+    for (size_t i = 0; i < Pattern.size();) {
+        if (Pattern.compare(i, Sep.size(), Sep) == 0) {
+            Out += Ph;
+            i += Sep.size();
+        } else {
+            Out += Pattern[i++];
+        }
+    }
+    return Out;
+}
+
+std::string OneCodePoint(const char* Text) {
+    std::string S = Text ? Text : "";
+    if (S.empty()) return S;
+    return CharAt(S, 0);
+}
+
+} // namespace
+
+TFormatSettings FormatSettingsFromLocale(const std::string& LocaleName) {
+    TFormatSettings S = InvariantFormatSettings();
+    locale_t Loc = newlocale(LC_ALL_MASK, LocaleName.c_str(), static_cast<locale_t>(0));
+    if (Loc == static_cast<locale_t>(0)) return S;
+
+    std::string Dec = OneCodePoint(nl_langinfo_l(RADIXCHAR, Loc));
+    std::string Thou = OneCodePoint(nl_langinfo_l(THOUSEP, Loc));
+    if (Thou.empty() || Dec.empty() || Thou == Dec) {
+        Dec = ".";
+        Thou = ",";
+    }
+    S.DecimalSeparator = Dec;
+    S.ThousandSeparator = Thou;
+
+    // CRNCYSTR starts with "-" (symbol before), "+" (after) or "." (replaces the radix).
+    std::string Curr = nl_langinfo_l(CRNCYSTR, Loc);
+    if (!Curr.empty()) {
+        char Pos = Curr[0];
+        std::string Sym = Curr.substr(1);
+        if (!Sym.empty()) {
+            S.CurrencyString = Sym;
+            S.CurrencyFormat = Pos == '+' ? 1 : 0;
+        }
+    }
+
+    std::string DFmt = nl_langinfo_l(D_FMT, Loc);
+    if (!DFmt.empty()) {
+        std::string P = StrftimeToPattern(DFmt);
+        S.DateSeparator = FirstSeparator(P, "/");
+        S.ShortDateFormat = ReplaceSeparator(P, S.DateSeparator, '/');
+    }
+    std::string TFmt = nl_langinfo_l(T_FMT, Loc);
+    if (!TFmt.empty()) {
+        std::string P = StrftimeToPattern(TFmt);
+        S.TimeSeparator = FirstSeparator(P, ":");
+        S.LongTimeFormat = ReplaceSeparator(P, S.TimeSeparator, ':');
+        std::string Short = S.LongTimeFormat;
+        size_t Sec = Short.find(":ss");
+        if (Sec != std::string::npos) Short.erase(Sec, 3);
+        S.ShortTimeFormat = Short;
+    }
+    if (const char* Am = nl_langinfo_l(AM_STR, Loc); Am && *Am) S.TimeAMString = Am;
+    if (const char* Pm = nl_langinfo_l(PM_STR, Loc); Pm && *Pm) S.TimePMString = Pm;
+
+    static const nl_item Mon[12] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
+                                    MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
+    static const nl_item AbMon[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
+                                      ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
+    static const nl_item Day[7] = {DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7};
+    static const nl_item AbDay[7] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4, ABDAY_5, ABDAY_6, ABDAY_7};
+    for (int i = 0; i < 12; ++i) {
+        if (const char* T = nl_langinfo_l(Mon[i], Loc); T && *T) S.LongMonthNames[i] = T;
+        if (const char* T = nl_langinfo_l(AbMon[i], Loc); T && *T) S.ShortMonthNames[i] = T;
+    }
+    for (int i = 0; i < 7; ++i) {
+        if (const char* T = nl_langinfo_l(Day[i], Loc); T && *T) S.LongDayNames[i] = T;
+        if (const char* T = nl_langinfo_l(AbDay[i], Loc); T && *T) S.ShortDayNames[i] = T;
+    }
+    freelocale(Loc);
+    return S;
+}
+
+TFormatSettings& DefaultFormatSettings() {
+    static TFormatSettings Settings = FormatSettingsFromLocale("");
+    return Settings;
+}
+
+bool FormatSettingsEqual(const TFormatSettings& A, const TFormatSettings& B) {
+    return A == B;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::function<TDateTime()>& NowOverride() {
+    static std::function<TDateTime()> Clock;
+    return Clock;
+}
+} // namespace
+
+void SetNowOverride(std::function<TDateTime()> Clock) {
+    NowOverride() = std::move(Clock);
+}
+
+TDateTime Now() {
+    if (auto& Clock = NowOverride(); Clock) return Clock();
+    using namespace std::chrono;
+    auto T = system_clock::now();
+    std::time_t Secs = system_clock::to_time_t(T);
+    std::tm Local{};
+    localtime_r(&Secs, &Local);
+    long long Ms = duration_cast<milliseconds>(T.time_since_epoch()).count() % 1000;
+    // Days from 1899-12-30 to the local civil date (proleptic Gregorian).
+    auto Ymd = year_month_day{year{Local.tm_year + 1900}, month{unsigned(Local.tm_mon + 1)},
+                              day{unsigned(Local.tm_mday)}};
+    auto Epoch = year_month_day{year{1899}, month{12}, day{30}};
+    double Days = (sys_days{Ymd} - sys_days{Epoch}).count();
+    double Frac =
+        (Local.tm_hour * 3600.0 + Local.tm_min * 60.0 + Local.tm_sec + Ms / 1000.0) / 86400.0;
+    return Days + Frac;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+inline bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+} // namespace
+
+size_t CharLength(const std::string& Text) {
+    size_t N = 0;
+    for (unsigned char c : Text)
+        if (!IsContinuation(c)) ++N;
+    return N;
+}
+
+size_t CharOffset(const std::string& Text, size_t Index) {
+    size_t N = 0;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (IsContinuation(static_cast<unsigned char>(Text[i]))) continue;
+        if (N == Index) return i;
+        ++N;
+    }
+    return Text.size();
+}
+
+std::string CharAt(const std::string& Text, size_t Index) {
+    size_t Start = CharOffset(Text, Index);
+    if (Start >= Text.size()) return {};
+    size_t End = Start + 1;
+    while (End < Text.size() && IsContinuation(static_cast<unsigned char>(Text[End]))) ++End;
+    return Text.substr(Start, End - Start);
+}
+
+std::string AsciiUpper(std::string Text) {
+    for (char& c : Text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return Text;
+}
+
+std::string AsciiLower(std::string Text) {
+    for (char& c : Text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return Text;
+}
+
+std::string TrimLeft(const std::string& Text) {
+    size_t i = 0;
+    while (i < Text.size() && static_cast<unsigned char>(Text[i]) <= 32) ++i;
+    return Text.substr(i);
+}
+
+std::string TrimRight(const std::string& Text) {
+    size_t n = Text.size();
+    while (n > 0 && static_cast<unsigned char>(Text[n - 1]) <= 32) --n;
+    return Text.substr(0, n);
+}
+
+std::string Trim(const std::string& Text) {
+    return TrimLeft(TrimRight(Text));
+}
+
+} // namespace vexl

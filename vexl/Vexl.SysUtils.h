@@ -1,0 +1,147 @@
+// Platform layer of the Vexl library: the numeric types, the error classes, the
+// regional format-settings record and the clock. Nothing else in the core talks to
+// the operating system except Vexl.System.Tools.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace vexl {
+
+using Extended = long double;
+using Double = double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Extended must be the 80-bit extended type with a 64-bit mantissa");
+
+using Integer = int32_t;
+using Cardinal = uint32_t;
+using Int64 = int64_t;
+using Byte = uint8_t;
+
+// Date-time values: days since 30 December 1899, the fraction is the time of day.
+using TDateTime = double;
+
+// ---------------------------------------------------------------------------
+// Error classes
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+    const char* what() const noexcept override { return FMessage.c_str(); }
+    const std::string& Message() const noexcept { return FMessage; }
+
+private:
+    std::string FMessage;
+};
+
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+    using EMathError::EMathError;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+    using EMathError::EMathError;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    using EMathError::EMathError;
+};
+
+// Raises the matching platform error when Value is not finite: EZeroDivide or
+// EOverflow for an infinity (ZeroDivide when the caller knows it divided by zero),
+// EInvalidOp for NaN. Returns Value unchanged otherwise.
+Extended CheckFinite(Extended Value, bool DividedByZero = false);
+
+// ---------------------------------------------------------------------------
+// Regional format settings
+
+struct TFormatSettings {
+    std::string CurrencyString;
+    Byte CurrencyFormat = 0;
+    Byte CurrencyDecimals = 2;
+    std::string DateSeparator = "/";
+    std::string TimeSeparator = ":";
+    std::string ListSeparator = ",";
+    std::string ShortDateFormat = "dd/mm/yyyy";
+    std::string LongDateFormat = "dddd, d mmmm yyyy";
+    std::string TimeAMString = "AM";
+    std::string TimePMString = "PM";
+    std::string ShortTimeFormat = "hh:nn";
+    std::string LongTimeFormat = "hh:nn:ss";
+    std::array<std::string, 12> ShortMonthNames;
+    std::array<std::string, 12> LongMonthNames;
+    std::array<std::string, 7> ShortDayNames; // Sunday first
+    std::array<std::string, 7> LongDayNames;  // Sunday first
+    std::string ThousandSeparator = ",";
+    std::string DecimalSeparator = ".";
+    uint16_t TwoDigitYearCenturyWindow = 50;
+    Byte NegCurrFormat = 0;
+
+    bool operator==(const TFormatSettings&) const = default;
+};
+
+// A settings record with English names and "." / "," separators, independent of
+// the machine's locale. Tests and the command-line tools start from it.
+TFormatSettings InvariantFormatSettings();
+
+// The same record read from a locale name ("" for the user's environment).
+// Falls back to the invariant record for anything the locale does not give, and
+// to "," with "." where it has no thousands separator.
+TFormatSettings FormatSettingsFromLocale(const std::string& LocaleName);
+
+// Converts a C library strftime pattern (%d/%m/%Y) to the pattern language of the
+// format settings (dd/mm/yyyy): "/" and ":" stand for the date and time separators.
+std::string StrftimeToPattern(const std::string& Pattern);
+
+// The process-wide default settings: read from the user's locale on first use.
+// The reference is writable so that a front end can pin separators once at start.
+TFormatSettings& DefaultFormatSettings();
+
+bool FormatSettingsEqual(const TFormatSettings& A, const TFormatSettings& B);
+
+// ---------------------------------------------------------------------------
+// Clock
+
+// The current local date and time as a date-time value.
+TDateTime Now();
+
+// Test seam: while set, Now() returns what the function gives.
+void SetNowOverride(std::function<TDateTime()> Clock);
+
+// ---------------------------------------------------------------------------
+// Small UTF-8 helpers shared by the text code.
+
+// Number of code points in Text.
+size_t CharLength(const std::string& Text);
+// Byte offset of code point Index (0-based); Text.size() past the end.
+size_t CharOffset(const std::string& Text, size_t Index);
+// The code point at Index (0-based) as its own string; blank past the end.
+std::string CharAt(const std::string& Text, size_t Index);
+// Upper-cases the ASCII letters only.
+std::string AsciiUpper(std::string Text);
+std::string AsciiLower(std::string Text);
+// Leading and trailing characters with codes up to 32 removed.
+std::string Trim(const std::string& Text);
+std::string TrimLeft(const std::string& Text);
+std::string TrimRight(const std::string& Text);
+
+} // namespace vexl
