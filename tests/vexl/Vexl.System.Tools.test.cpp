@@ -1,0 +1,281 @@
+#include "Vexl.System.Tools.h"
+
+#include "Vexl.SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace vexl;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pins HOME, XDG_CONFIG_HOME, TMPDIR and the login name to a private folder, records what
+// the shell would be asked to start instead of starting it, and restores everything.
+class SystemTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char Pattern[] = "/tmp/vexl-systools-XXXXXX";
+        ASSERT_NE(mkdtemp(Pattern), nullptr);
+        Root = fs::canonical(Pattern).string();
+        Home = Root + "/home";
+        Config = Root + "/config";
+        fs::create_directories(Home);
+        fs::create_directories(Config);
+        for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR", "PATH", "XDG_CONFIG_DIRS"}) {
+            const char* Value = std::getenv(Name);
+            Saved[Name] = Value ? std::optional<std::string>(Value) : std::nullopt;
+        }
+        setenv("HOME", Home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
+        setenv("TMPDIR", Root.c_str(), 1);
+        SetUserLoginNameOverride([this] { return LoginName; });
+        SetShellLauncher([this](const TVexlLaunchRequest& Request) {
+            Requests.push_back(Request);
+            return LauncherResult;
+        });
+        AppDir = fs::read_symlink("/proc/self/exe").parent_path().string();
+    }
+    void TearDown() override {
+        SetShellLauncher(nullptr);
+        SetUserLoginNameOverride(nullptr);
+        for (const auto& [Name, Value] : Saved) {
+            if (Value)
+                setenv(Name.c_str(), Value->c_str(), 1);
+            else
+                unsetenv(Name.c_str());
+        }
+        std::error_code Ignored;
+        fs::remove_all(Root, Ignored);
+    }
+    void WriteUserDirs(const std::string& Content) {
+        std::ofstream(Config + "/user-dirs.dirs") << Content;
+    }
+
+    std::string Root, Home, Config, AppDir;
+    std::string LoginName = "Ann";
+    int LauncherResult = VexlShellOk;
+    std::vector<TVexlLaunchRequest> Requests;
+    std::map<std::string, std::optional<std::string>> Saved;
+};
+
+using Argv = std::vector<std::string>;
+
+TEST_F(SystemTools, ExpandsTheApplicationFolderMacroInAnyCase) {
+    EXPECT_EQ(ExpandPathMacros("%AppDir%\\orvdevlib.ini"), AppDir + "/orvdevlib.ini");
+    EXPECT_EQ(ExpandPathMacros("%appdir%\\orvdevlib.ini"), AppDir + "/orvdevlib.ini");
+    EXPECT_EQ(ExpandPathMacros("%APPDIR%/sub/x.ini"), AppDir + "/sub/x.ini");
+    EXPECT_EQ(ExpandPathMacros("%APPDIR%"), AppDir);
+}
+
+TEST_F(SystemTools, TextsWithoutALeadingMacroOnlyGetTheUserName) {
+    struct Case {
+        const char* Text;
+        std::string Expected;
+    } Cases[] = {
+        {"", ""},
+        {"data\\%USER%.ini", "data\\Ann.ini"},
+        {"x%AppDir%", "x%AppDir%"},
+        {"/etc/%user%/a.ini", "/etc/Ann/a.ini"},
+        {"%NOSUCHDIR%\\%USER%.ini", "%NOSUCHDIR%\\Ann.ini"},
+        {"%", "%"},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(ExpandPathMacros(C.Text), C.Expected) << C.Text;
+}
+
+TEST_F(SystemTools, FolderMacrosFollowTheEnvironment) {
+    struct Case {
+        const char* Text;
+        std::string Expected;
+    } Cases[] = {
+        {"%APPDATADIR%\\QuillonPro\\%USER%.cfg", Config + "/QuillonPro/Ann.cfg"},
+        {"%AppDataDir%", Config},
+        {"%DOCDIR%\\a.txt", Home + "/a.txt"}, // no user-dirs file: the home folder
+        {"%PICTUREDIR%", Home},
+        {"%TEMPDIR%\\t.tmp", Root + "/t.tmp"},
+        {"%WINDIR%\\x", "/usr/x"},
+        {"%SYSDIR%", "/usr/lib"},
+        // shared folders that Linux does not have fall back to the application folder
+        {"%ALLDOCDIR%\\a", AppDir + "/a"},
+        {"%ALLPICTUREDIR%", AppDir},
+        {"%ALLMUSICDIR%", AppDir},
+        {"%allvideodir%\\v", AppDir + "/v"},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(ExpandPathMacros(C.Text), C.Expected) << C.Text;
+}
+
+TEST_F(SystemTools, ApplicationDataWithoutUsableXdgConfigHomeIsDotConfig) {
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(ExpandPathMacros("%APPDATADIR%\\q"), Home + "/.config/q");
+    setenv("XDG_CONFIG_HOME", "relative/dir", 1);
+    EXPECT_EQ(ShellFolderPath(fkAppData, false), Home + "/.config");
+    setenv("XDG_CONFIG_HOME", (Config + "/").c_str(), 1);
+    EXPECT_EQ(ShellFolderPath(fkAppData, false), Config);
+}
+
+TEST_F(SystemTools, SharedApplicationDataIsTheFirstXdgConfigDir) {
+    unsetenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(ShellFolderPath(fkAllAppData, false), "/etc/xdg");
+    setenv("XDG_CONFIG_DIRS", "relative:/opt/conf/:/etc/other", 1);
+    EXPECT_EQ(ExpandPathMacros("%ALLAPPDATADIR%\\x"), "/opt/conf/x");
+}
+
+TEST_F(SystemTools, UserFoldersComeFromUserDirs) {
+    WriteUserDirs("# written by xdg-user-dirs-update\n"
+                  "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+                  "XDG_MUSIC_DIR=\"/srv/music/\"\n"
+                  "XDG_VIDEOS_DIR=\"$HOME/\"\n"
+                  "XDG_PICTURES_DIR=\"relative\"\n");
+    EXPECT_EQ(ExpandPathMacros("%DOCDIR%\\a"), Home + "/Dokumente/a");
+    EXPECT_EQ(ShellFolderPath(fkMusic, false), "/srv/music");
+    EXPECT_EQ(ShellFolderPath(fkVideos, false), Home);
+    EXPECT_EQ(ShellFolderPath(fkPictures, false), Home); // a relative entry is ignored
+}
+
+TEST_F(SystemTools, ShellFolderPathFailures) {
+    EXPECT_EQ(ShellFolderPath(fkAllDocuments, true), "");
+    try {
+        ShellFolderPath(fkAllMusic, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Folder Not Found!");
+    }
+    EXPECT_EQ(ShellFolderPath(fkAppDir, false), AppDir);
+    EXPECT_EQ(WindowsFolder(), "/usr/");
+    EXPECT_EQ(SystemFolder(), "/usr/lib/");
+}
+
+TEST_F(SystemTools, RemoveTrailingDelimiterTakesOne) {
+    struct Case {
+        std::string Text, Expected;
+    } Cases[] = {{"/a/b/", "/a/b"}, {"/a/b", "/a/b"}, {"", ""}, {"/a//", "/a/"}, {"/", ""}};
+    for (Case C : Cases) {
+        RemoveTrailingDelimiter(C.Text);
+        EXPECT_EQ(C.Text, C.Expected);
+    }
+}
+
+TEST_F(SystemTools, SubstituteUserNameReplacesEveryOccurrenceOnce) {
+    struct Case {
+        std::string Login, Text, Expected;
+    } Cases[] = {
+        {"Ann", "%USER%", "Ann"},
+        {"Ann", "a%user%b%User%c%USER%", "aAnnbAnncAnn"},
+        {"Ann", "%USE%R%", "%USE%R%"},
+        {"", "data\\%USER%.ini", "data\\orv.ini"},
+        // the search resumes after the inserted name, so a name holding the macro stays
+        {"%USER%x", "%USER%-%USER%", "%USER%x-%USER%x"},
+    };
+    for (const Case& C : Cases) {
+        LoginName = C.Login;
+        EXPECT_EQ(SubstituteUserName(C.Text), C.Expected) << C.Text;
+    }
+}
+
+TEST_F(SystemTools, UserLoginNameReadsThePasswordDatabase) {
+    SetUserLoginNameOverride(nullptr);
+    const passwd* Entry = getpwuid(getuid());
+    ASSERT_NE(Entry, nullptr);
+    EXPECT_EQ(UserLoginName(), Entry->pw_name);
+}
+
+TEST_F(SystemTools, UrlOpenersPutTheirPrefixInFrontUnlessPresent) {
+    struct Case {
+        bool (*Open)(const std::string&);
+        const char* Text;
+        const char* Opened;
+    } Cases[] = {
+        {OpenHttpUrl, "www.example.com", "http://www.example.com"},
+        {OpenHttpUrl, "HTTP://Example.com/x", "HTTP://Example.com/x"},
+        {OpenHttpUrl, "https://example.com", "http://https://example.com"},
+        {OpenHttpsUrl, "example.com", "https://example.com"},
+        {OpenHttpsUrl, "hTTpS://example.com", "hTTpS://example.com"},
+        {OpenMailTo, "ann@example.com", "mailto:ann@example.com"},
+        {OpenMailTo, "MAILTO:ann@example.com", "MAILTO:ann@example.com"},
+        {OpenFtpUrl, "ftp.example.com", "ftp://ftp.example.com"},
+        // text from the user travels as one argument: nothing in it is run
+        {OpenHttpUrl, "x.com/$(touch y); rm -rf ~ `id` \"q\"",
+         "http://x.com/$(touch y); rm -rf ~ `id` \"q\""},
+    };
+    for (const Case& C : Cases) {
+        Requests.clear();
+        EXPECT_TRUE(C.Open(C.Text)) << C.Text;
+        ASSERT_EQ(Requests.size(), 1u) << C.Text;
+        EXPECT_EQ(Requests[0].Argv, (Argv{"xdg-open", C.Opened}));
+        EXPECT_EQ(Requests[0].Folder, "");
+    }
+}
+
+TEST_F(SystemTools, PrefixedUrlsAndFailures) {
+    EXPECT_TRUE(OpenPrefixedUrl("news.example.com", "news://"));
+    EXPECT_TRUE(OpenPrefixedUrl("ht", "http://")); // shorter than the prefix
+    EXPECT_TRUE(OpenPrefixedUrl("anything", ""));
+    ASSERT_EQ(Requests.size(), 3u);
+    EXPECT_EQ(Requests[0].Argv[1], "news://news.example.com");
+    EXPECT_EQ(Requests[1].Argv[1], "http://ht");
+    EXPECT_EQ(Requests[2].Argv[1], "anything");
+    Requests.clear();
+    EXPECT_FALSE(OpenHttpUrl(""));
+    EXPECT_FALSE(OpenPrefixedUrl("", "telnet://"));
+    EXPECT_TRUE(Requests.empty());
+    for (int Code : {0, VexlShellFileNotFound, VexlShellNoAssociation, 32}) {
+        LauncherResult = Code;
+        EXPECT_FALSE(OpenHttpUrl("example.com")) << Code;
+    }
+    LauncherResult = 33;
+    EXPECT_TRUE(OpenHttpUrl("example.com"));
+}
+
+TEST_F(SystemTools, OpenDocumentAsksTheDesktop) {
+    EXPECT_TRUE(OpenDocument(Root + "/Readme.txt"));
+    EXPECT_TRUE(OpenDocument("-rf"));
+    ASSERT_EQ(Requests.size(), 2u);
+    EXPECT_EQ(Requests[0].Argv, (Argv{"xdg-open", Root + "/Readme.txt"}));
+    EXPECT_EQ(Requests[1].Argv, (Argv{"xdg-open", "./-rf"})); // never read as an option
+    Requests.clear();
+    EXPECT_FALSE(OpenDocument(""));
+    EXPECT_EQ(ShellOpen("", "", "", swShowNormal), VexlShellFileNotFound);
+    EXPECT_TRUE(Requests.empty());
+    LauncherResult = VexlShellNoAssociation;
+    EXPECT_FALSE(OpenDocument(Root));
+    EXPECT_EQ(ShellOpen(Root, "", "", swShowNormal), VexlShellNoAssociation);
+}
+
+TEST_F(SystemTools, ShellOpenStartsAnExecutableWithItsParameters) {
+    const std::string Program = Root + "/tool";
+    std::ofstream(Program) << "#!/bin/sh\n";
+    fs::permissions(Program, fs::perms::owner_all);
+    EXPECT_EQ(ShellOpen(Program, "one \"two words\"  'three'", Root, swShowNormal), VexlShellOk);
+    // A document with parameters still goes to the desktop; the parameters are dropped.
+    const std::string Document = Root + "/doc.txt";
+    std::ofstream(Document) << "text\n";
+    EXPECT_EQ(ShellOpen(Document, "ignored", "", swShowNormal), VexlShellOk);
+    ASSERT_EQ(Requests.size(), 2u);
+    EXPECT_EQ(Requests[0].Argv, (Argv{Program, "one", "two words", "'three'"}));
+    EXPECT_EQ(Requests[0].Folder, Root);
+    EXPECT_EQ(Requests[1].Argv, (Argv{"xdg-open", Document}));
+}
+
+TEST_F(SystemTools, RealLauncherReportsAMissingXdgOpen) {
+    SetShellLauncher(nullptr);
+    const std::string EmptyBin = Root + "/bin";
+    fs::create_directories(EmptyBin);
+    setenv("PATH", EmptyBin.c_str(), 1);
+    EXPECT_EQ(ShellOpen("https://example.com", "", "", swShowNormal), VexlShellNoAssociation);
+    EXPECT_FALSE(OpenHttpUrl("example.com"));
+    EXPECT_FALSE(OpenDocument(Root));
+    EXPECT_EQ(SpawnLaunch({{"no-such-program"}, ""}), VexlShellFileNotFound);
+    EXPECT_EQ(SpawnLaunch({{"xdg-open", "x"}, Root + "/missing"}), VexlShellPathNotFound);
+    EXPECT_EQ(SpawnLaunch({{}, ""}), VexlShellFileNotFound);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// The message-table mechanism shared by every table of the library: a text per key and
+// language, looked up with a fall-back to international English and passed through an
+// optional name event.
+//
+// A table is a TVexlStringTable over its key enumeration. A concrete table fills its
+// entries in its constructor:
+//     class TMyStrings : public TVexlStringTable<TMyKey> {
+//     public:
+//         TMyStrings() { AddText(elEnglishInt, mkFirst, "First"); ... }
+//     };
+// The entry of key k in language L is stored under L * 1000 + k, so a key's ordinal
+// must stay below 1000.
+#pragma once
+
+#include "Vexl.Classes.h"
+#include "Vexl.Globals.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace vexl {
+
+// The dictionary number of key ordinal Key in Language.
+constexpr int32_t VexlTextIndex(TVexlLanguage Language, int Key) {
+    return static_cast<int32_t>(Language) * 1000 + Key;
+}
+
+template <typename TKey>
+class TVexlStringTable : public TVexlBaseClass {
+public:
+    using KeyType = TKey;
+    // The name event: Sender (the table), Language, Key and the text found so far, which
+    // the handler may change (also to blank).
+    using TNameEvent =
+        std::function<void(TObject* Sender, TVexlLanguage Language, TKey Key, std::string& Text)>;
+
+    TVexlStringTable() = default;
+
+    // Adds the text of Key in Language; a text already there is replaced.
+    void AddText(TVexlLanguage Language, TKey Key, std::string Text) {
+        FStrings[VexlTextIndex(Language, static_cast<int>(Key))] = std::move(Text);
+    }
+    // Same as AddText: sets (or replaces) the text of Key in Language.
+    void SetText(TVexlLanguage Language, TKey Key, std::string Text) {
+        AddText(Language, Key, std::move(Text));
+    }
+    // Removes the entry of Key in Language; nothing when there is none.
+    void RemoveText(TVexlLanguage Language, TKey Key) {
+        FStrings.erase(VexlTextIndex(Language, static_cast<int>(Key)));
+    }
+    // Whether the table holds an entry of its own for Key in Language.
+    bool HasText(TVexlLanguage Language, TKey Key) const {
+        return FStrings.count(VexlTextIndex(Language, static_cast<int>(Key))) != 0;
+    }
+    // The number of entries of Language.
+    int TextCount(TVexlLanguage Language) const {
+        int Count = 0;
+        for (const auto& Entry : FStrings)
+            if (Entry.first / 1000 == static_cast<int32_t>(Language)) ++Count;
+        return Count;
+    }
+    // The number of entries of all languages.
+    int TextCount() const { return static_cast<int>(FStrings.size()); }
+
+    // The text of Key in Language: the language's own entry, else (for any language but
+    // international English) the international English entry, else blank; then the name
+    // event, when set, may change it.
+    std::string GetName(TVexlLanguage Language, TKey Key) const {
+        std::string Text = Lookup(Language, Key);
+        if (Language != elEnglishInt && Text.empty()) Text = Lookup(elEnglishInt, Key);
+        if (OnGetName) OnGetName(const_cast<TVexlStringTable*>(this), Language, Key, Text);
+        return Text;
+    }
+
+    TNameEvent OnGetName;
+
+private:
+    std::string Lookup(TVexlLanguage Language, TKey Key) const {
+        auto It = FStrings.find(VexlTextIndex(Language, static_cast<int>(Key)));
+        return It == FStrings.end() ? std::string() : It->second;
+    }
+
+    std::unordered_map<int32_t, std::string> FStrings;
+};
+
+} // namespace vexl

@@ -1,0 +1,124 @@
+// Operating-system services of the library: well-known folders, path macros, the login
+// name, and opening documents and links with the desktop's default handler.
+//
+// Meaning of the folders on Linux (each given without a trailing "/"):
+//   application folder      the folder of the running executable (/proc/self/exe)
+//   application data        $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config
+//   all users' app data     the first absolute entry of $XDG_CONFIG_DIRS, else /etc/xdg
+//   documents, pictures,    the XDG user directories (XDG_DOCUMENTS_DIR, XDG_PICTURES_DIR,
+//   music, videos           XDG_MUSIC_DIR, XDG_VIDEOS_DIR in $XDG_CONFIG_HOME/user-dirs.dirs);
+//                           the home folder where none is configured, as xdg-user-dir does
+//   all users' documents,   do not exist on Linux: not found, so a path macro naming one
+//   pictures, music, videos expands to the application folder
+//   temporary files         $TMPDIR when set, else /tmp, with symbolic links resolved
+//   operating system        /usr (WindowsFolder gives "/usr/")
+//   system folder           /usr/lib (SystemFolder gives "/usr/lib/")
+// The home folder is $HOME, or the password database's entry when $HOME is unset.
+//
+// Documents and links are opened through xdg-open, started directly with an argument
+// vector (posix_spawnp), never through a shell, and not waited for. The result codes
+// follow the Windows shell: above 32 means success.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vexl {
+
+// The well-known folders of the path macros.
+enum TVexlFolderKind : uint8_t {
+    fkAppDir,
+    fkAppData,
+    fkAllAppData,
+    fkDocuments,
+    fkAllDocuments,
+    fkPictures,
+    fkAllPictures,
+    fkMusic,
+    fkAllMusic,
+    fkVideos,
+    fkAllVideos,
+    fkTemp,
+    fkWindows,
+    fkSystem
+};
+
+// How a program opened by the shell shows its window (no effect with xdg-open).
+enum TVexlShowCommand : uint8_t { swHide, swShowNormal, swShowMinimized, swShowMaximized };
+
+// Shell result codes. Success is any value above 32.
+inline constexpr int VexlShellOk = 42;
+inline constexpr int VexlShellOutOfMemory = 8;
+inline constexpr int VexlShellFileNotFound = 2;
+inline constexpr int VexlShellPathNotFound = 3;
+inline constexpr int VexlShellAccessDenied = 5;
+inline constexpr int VexlShellNoAssociation = 31; // no handler (xdg-open is missing)
+
+// The path of a well-known folder without a trailing "/", or empty when it cannot be
+// determined. With Quiet false a failure raises Exception: "Folder Not Found!" when the
+// folder does not exist on this system or cannot be determined, otherwise "Unknown Error"
+// followed by a blank, the error number, " : " and the system's message for it.
+std::string ShellFolderPath(TVexlFolderKind FolderKind, bool Quiet);
+
+// The operating system's folder and its system folder, each ending in "/".
+std::string WindowsFolder();
+std::string SystemFolder();
+
+// Removes one "/" from the end of Text when there is one.
+void RemoveTrailingDelimiter(std::string& Text);
+
+// Expands one folder macro at the very start of Text ("%APPDIR%", "%APPDATADIR%", ...;
+// any case) and then replaces "%USER%" by the login name. In the text after an expanded
+// macro, "\" is taken as a path delimiter and written "/". A text not beginning with "%",
+// or beginning with an unknown macro, only has "%USER%" replaced.
+std::string ExpandPathMacros(const std::string& Text);
+
+// Replaces every "%USER%" (any case), left to right, by the login name, or by "orv" when
+// the login name is empty.
+std::string SubstituteUserName(const std::string& Text);
+
+// The login name of the current user; empty when it cannot be read or is longer than
+// 259 characters.
+std::string UserLoginName();
+
+// Asks the desktop to open Target with its default handler (xdg-open), or, when Target is
+// an executable file and Parameters are given, starts it with Parameters (split at blanks,
+// double quotes group). Folder, when given, is the working folder. Returns a shell result
+// code: above 32 on success. A Target beginning with "-" is passed as "./Target".
+int ShellOpen(const std::string& Target, const std::string& Parameters, const std::string& Folder,
+              TVexlShowCommand ShowCommand);
+
+// ShellOpen(Target, "", "", ShowCommand) above 32.
+bool OpenDocument(const std::string& Target, TVexlShowCommand ShowCommand = swShowNormal);
+
+// Opens Text with Prefix in front unless it already begins with Prefix (any case); an
+// empty Text gives false without opening anything. True when the shell succeeded.
+bool OpenPrefixedUrl(const std::string& Text, const std::string& Prefix);
+bool OpenHttpUrl(const std::string& Text);  // "http://"
+bool OpenHttpsUrl(const std::string& Text); // "https://"
+bool OpenMailTo(const std::string& Text);   // "mailto:"
+bool OpenFtpUrl(const std::string& Text);   // "ftp://"
+
+// ---------------------------------------------------------------------------
+// Test seams
+
+// What ShellOpen starts: the program and its arguments (Argv[0] is the program, looked
+// up in PATH), and the working folder (empty: the current one).
+struct TVexlLaunchRequest {
+    std::vector<std::string> Argv;
+    std::string Folder;
+};
+// Starts a request and returns a shell result code.
+using TVexlLauncher = std::function<int(const TVexlLaunchRequest& Request)>;
+
+// Replaces the launcher; an empty function restores the real one (posix_spawnp).
+void SetShellLauncher(TVexlLauncher Launcher);
+// The real launcher: starts the program without a shell and without waiting for it.
+int SpawnLaunch(const TVexlLaunchRequest& Request);
+
+// While set, UserLoginName returns what the function gives.
+void SetUserLoginNameOverride(std::function<std::string()> LoginName);
+
+} // namespace vexl
