@@ -1,0 +1,472 @@
+#include "Vexl.Math.Tools.h"
+
+#include "Vexl.Resources.Math.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace vexl {
+
+namespace {
+
+constexpr Extended PiExt = std::numbers::pi_v<Extended>;
+// 2^63: the first magnitude outside the signed 64-bit range, and the magnitude from which
+// on Extended values lie at least 1 apart, so that every one of them is an integer.
+constexpr Extended TwoPow63 = 9223372036854775808.0L;
+
+[[noreturn]] void RaiseMath(TVexlResMath Key) {
+    throw EMathError(MathText(Key));
+}
+
+// An Extended result rounded to Double the way the platform stores it: a value beyond the
+// double range overflows, a NaN is an invalid operation.
+Double ToDouble(Extended Value) {
+    if (std::isnan(Value)) throw EInvalidOp();
+    const Double D = static_cast<Double>(Value);
+    if (std::isinf(D)) throw EOverflow();
+    return D;
+}
+
+Double CheckDouble(Double Value) {
+    if (std::isnan(Value)) throw EInvalidOp();
+    if (std::isinf(Value)) throw EOverflow();
+    return Value;
+}
+
+// 1 / R for a power with a negative exponent: a power that underflowed to zero makes the
+// division one by zero, a subnormal one may overflow.
+template <typename T>
+T Reciprocal(T R) {
+    if (R == 0) throw EZeroDivide();
+    const T Q = 1 / R;
+    if (std::isinf(Q)) throw EOverflow();
+    return Q;
+}
+
+// Round to nearest, ties to even, independent of the current rounding mode.
+Extended RoundHalfEven(Extended X) {
+    const Extended F = std::floor(X);
+    const Extended D = X - F;
+    if (D > 0.5L) return F + 1;
+    if (D < 0.5L) return F;
+    return std::fmod(F, 2.0L) == 0 ? F : F + 1;
+}
+
+// The magnitude of a signed 32-bit value; -2147483648 gives 2147483648.
+uint32_t Magnitude(Integer Value) {
+    return Value < 0 ? 0u - static_cast<uint32_t>(Value) : static_cast<uint32_t>(Value);
+}
+
+uint32_t EuclidGcd(uint32_t A, uint32_t B) {
+    while (B != 0) {
+        const uint32_t R = A % B;
+        A = B;
+        B = R;
+    }
+    return A;
+}
+
+// A date-time value taken to whole milliseconds: the day (the integer part, counted toward
+// zero as the value's sign says) and the milliseconds of the day (the fraction's size).
+void SplitDateTime(TDateTime Value, Int64& Day, Int64& MSecOfDay) {
+    const Extended MSecs = std::round(static_cast<Extended>(Value) * MSecsPerDay);
+    if (!(std::fabs(MSecs) < TwoPow63)) throw EInvalidOp();
+    const Int64 Total = static_cast<Int64>(MSecs);
+    Day = Total / MSecsPerDay;
+    MSecOfDay = (Total < 0 ? -Total : Total) % MSecsPerDay;
+}
+
+// An integral value as a signed 64-bit integer; outside the range (or NaN) an invalid
+// operation.
+Int64 ToInt64(Extended X) {
+    if (!(X >= -TwoPow63 && X < TwoPow63)) throw EInvalidOp();
+    return static_cast<Int64>(X);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tolerance comparisons
+
+bool FloatIsZero(Extended X, Extended Tol) {
+    if (std::isnan(X)) return true;
+    const Extended Limit = Tol == 0 ? ExtendedZeroThreshold : std::fabs(Tol);
+    return std::fabs(X) < Limit;
+}
+
+bool DoubleIsZero(Double X, Double Tol) {
+    if (std::isnan(X)) return true;
+    if (Tol == 0) return static_cast<Extended>(std::fabs(X)) < DoubleZeroThreshold;
+    return std::fabs(X) < std::fabs(Tol);
+}
+
+Extended FloatRelTolerance(Extended X1, Extended X2, Extended Tol) {
+    if (X1 == 0 && X2 == 0) return std::fabs(Tol);
+    if (X1 == 0) return std::fabs(X2) * 0.1L;
+    if (X2 == 0) return std::fabs(X1) * 0.1L;
+    return std::fmin(std::fabs(X1), std::fabs(X2)) * std::fabs(Tol);
+}
+
+Double DoubleRelTolerance(Double X1, Double X2, Double Tol) {
+    if (X1 == 0 && X2 == 0) return std::fabs(Tol);
+    if (X1 == 0) return std::fabs(X2) * 0.1;
+    if (X2 == 0) return std::fabs(X1) * 0.1;
+    return std::fmin(std::fabs(X1), std::fabs(X2)) * std::fabs(Tol);
+}
+
+bool FloatSame(Extended X1, Extended X2, Extended Tol, bool Strict) {
+    if (X1 == 0 && X2 == 0) return true;
+    if (X1 == 0 || X2 == 0) {
+        if (Strict) return false;
+        const Extended Other = X1 == 0 ? X2 : X1;
+        return std::log10(std::fabs(Other)) < ExtendedSingleZeroLimit;
+    }
+    return std::fabs(X1 - X2) <= FloatRelTolerance(X1, X2, Tol);
+}
+
+bool DoubleSame(Double X1, Double X2, Double Tol, bool Strict) {
+    if (X1 == 0 && X2 == 0) return true;
+    if (X1 == 0 || X2 == 0) {
+        if (Strict) return false;
+        const Double Other = X1 == 0 ? X2 : X1;
+        return std::log10(std::fabs(Other)) < DoubleSingleZeroLimit;
+    }
+    return std::fabs(X1 - X2) <= DoubleRelTolerance(X1, X2, Tol);
+}
+
+bool FloatDiffers(Extended X1, Extended X2, Extended Tol, bool Strict) {
+    return !FloatSame(X1, X2, Tol, Strict);
+}
+
+bool DoubleDiffers(Double X1, Double X2, Double Tol, bool Strict) {
+    return !DoubleSame(X1, X2, Tol, Strict);
+}
+
+bool FloatGreater(Extended X1, Extended X2, Extended Tol) {
+    return X1 - X2 > FloatRelTolerance(X1, X2, Tol);
+}
+
+bool DoubleGreater(Double X1, Double X2, Double Tol) {
+    return X1 - X2 > DoubleRelTolerance(X1, X2, Tol);
+}
+
+bool FloatLess(Extended X1, Extended X2, Extended Tol) {
+    return X1 - X2 < -FloatRelTolerance(X1, X2, Tol);
+}
+
+bool DoubleLess(Double X1, Double X2, Double Tol) {
+    return X1 - X2 < -DoubleRelTolerance(X1, X2, Tol);
+}
+
+bool DoubleBetween(Double X, Double A, Double B, Double Tol) {
+    if (DoubleSame(X, A, DoubleTolerance) || DoubleSame(X, B, DoubleTolerance)) return true;
+    Double Lower = A;
+    Double Upper = B;
+    if (!DoubleLess(A, B, DoubleTolerance)) {
+        Lower = B;
+        Upper = A;
+    }
+    return DoubleGreater(X, Lower, Tol) && DoubleLess(X, Upper, Tol);
+}
+
+Extended FloatMin(Extended A, Extended B) {
+    if (std::isnan(A) || std::isnan(B)) return B;
+    return A < B ? A : B;
+}
+
+bool DatesDiffer(TDateTime A, TDateTime B) {
+    Int64 DayA, TimeA, DayB, TimeB;
+    SplitDateTime(A, DayA, TimeA);
+    SplitDateTime(B, DayB, TimeB);
+    return DayA != DayB;
+}
+
+bool TimesDiffer(TVexlTimeLayout Layout, TDateTime A, TDateTime B) {
+    Int64 DayA, TimeA, DayB, TimeB;
+    SplitDateTime(A, DayA, TimeA);
+    SplitDateTime(B, DayB, TimeB);
+    // Whole minutes decide for every layout; seconds and milliseconds as the layout shows.
+    if (TimeA / 60000 != TimeB / 60000) return true;
+    if (Layout == tlHourMin) return false;
+    if (TimeA / 1000 != TimeB / 1000) return true;
+    if (Layout == tlHourMinSec) return false;
+    return TimeA != TimeB;
+}
+
+// ---------------------------------------------------------------------------
+// Rounding, floor and ceiling
+
+Extended RoundToPlaces(Integer Places, Extended X) {
+    if (FloatIsZero(X)) return 0;
+    const Extended F = FloatIntPower(Places, 10);
+    const Extended Scaled = X * F;
+    // From 2^63 on the scaled value has no fraction left to round: X already is as near
+    // the requested place as the type can hold.
+    if (!(std::fabs(Scaled) < TwoPow63)) return X;
+    const Extended Cut =
+        X >= 0 ? std::trunc(Scaled + RoundingNudge) : std::trunc(Scaled - RoundingNudge);
+    return CheckFinite(Cut / F);
+}
+
+// The floor and ceiling count a value within the relative tolerance of an integer as that
+// integer: the exact floor F (ceiling C) is kept when X is the same as it, otherwise the
+// next integer toward X is taken when X is the same as that one.
+
+Int64 FloatFloor(Extended X) {
+    Extended R = std::floor(X);
+    if (!FloatSame(R, X, ExtendedTolerance) && FloatSame(R + 1, X, ExtendedTolerance)) R += 1;
+    return ToInt64(R);
+}
+
+Int64 FloatCeiling(Extended X) {
+    Extended R = std::ceil(X);
+    if (!FloatSame(R, X, ExtendedTolerance) && FloatSame(R - 1, X, ExtendedTolerance)) R -= 1;
+    return ToInt64(R);
+}
+
+Int64 DoubleFloor(Double X) {
+    Double R = std::floor(X);
+    if (!DoubleSame(R, X, DoubleTolerance) && DoubleSame(R + 1, X, DoubleTolerance)) R += 1;
+    return ToInt64(R);
+}
+
+Int64 DoubleCeiling(Double X) {
+    Double R = std::ceil(X);
+    if (!DoubleSame(R, X, DoubleTolerance) && DoubleSame(R - 1, X, DoubleTolerance)) R -= 1;
+    return ToInt64(R);
+}
+
+Integer FloorDiv(Integer A, Integer B) {
+    if (B == 0) RaiseMath(emtDivideByZero);
+    if (A == std::numeric_limits<Integer>::min() && B == -1) RaiseMath(emtIntegerOverflow);
+    Integer Q = A / B;
+    if (A % B != 0 && ((A < 0) != (B < 0))) --Q;
+    return Q;
+}
+
+// ---------------------------------------------------------------------------
+// Logarithms and powers
+
+Extended FloatLog2(Extended X, Extended Min) {
+    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
+    if (X == 0) throw EZeroDivide();
+    return CheckFinite(std::log2(X));
+}
+
+Extended FloatLog10(Extended X, Extended Min) {
+    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
+    if (X == 0) throw EZeroDivide();
+    return CheckFinite(std::log10(X));
+}
+
+Double DoubleLog10(Double X, Double Min) {
+    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
+    if (X == 0) throw EZeroDivide();
+    return CheckDouble(std::log10(X));
+}
+
+Extended FloatIntPower(Integer N, Extended X) {
+    if (N == 0) return 1;
+    if (FloatIsZero(X)) {
+        if (N < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (FloatSame(X, 1, ExtendedTolerance)) return 1;
+    if (FloatSame(X, -1, ExtendedTolerance)) return (N % 2 != 0) ? -1 : 1;
+    uint32_t E = Magnitude(N);
+    Extended Base = X;
+    Extended R = 1;
+    while (E > 0) {
+        while (E % 2 == 0) {
+            E /= 2;
+            Base *= Base;
+            if (std::isinf(Base)) throw EOverflow();
+        }
+        R *= Base;
+        if (std::isinf(R)) throw EOverflow();
+        --E;
+    }
+    return N < 0 ? Reciprocal(R) : R;
+}
+
+Double DoubleIntPower(Integer N, Double X) {
+    if (N == 0) return 1;
+    if (DoubleIsZero(X)) {
+        if (N < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (DoubleSame(X, 1, DoubleTolerance)) return 1;
+    if (DoubleSame(X, -1, DoubleTolerance)) return (N % 2 != 0) ? -1 : 1;
+    uint32_t E = Magnitude(N);
+    Double Base = X;
+    Double R = 1;
+    while (E > 0) {
+        while (E % 2 == 0) {
+            E /= 2;
+            Base *= Base;
+            if (std::isinf(Base)) throw EOverflow();
+        }
+        R *= Base;
+        if (std::isinf(R)) throw EOverflow();
+        --E;
+    }
+    return N < 0 ? Reciprocal(R) : R;
+}
+
+Extended FloatXtoY(Extended Base, Extended Exponent) {
+    if (FloatIsZero(Exponent)) return 1;
+    if (FloatIsZero(Base)) {
+        if (Exponent < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (FloatSame(Base, 1, ExtendedTolerance)) return 1;
+    if (FloatSame(Exponent, std::trunc(Exponent), ExtendedTolerance) &&
+        Exponent >= -2147483648.0L && Exponent <= 2147483647.0L)
+        return FloatIntPower(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
+    if (Base > 0 || std::isnan(Base)) return CheckFinite(std::pow(Base, Exponent));
+    RaiseMath(emtInvalidXtoY);
+}
+
+Double DoubleXtoY(Double Base, Double Exponent) {
+    if (DoubleIsZero(Exponent)) return 1;
+    if (DoubleIsZero(Base)) {
+        if (Exponent < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (DoubleSame(Base, 1, DoubleTolerance)) return 1;
+    if (DoubleSame(Exponent, std::trunc(Exponent), DoubleTolerance) && Exponent >= -2147483648.0 &&
+        Exponent <= 2147483647.0)
+        return DoubleIntPower(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
+    if (Base > 0 || std::isnan(Base))
+        return ToDouble(std::pow(static_cast<Extended>(Base), static_cast<Extended>(Exponent)));
+    RaiseMath(emtInvalidXtoY);
+}
+
+Extended FloatPow2(Extended X) {
+    if (FloatIsZero(X)) return 1;
+    // Integral exponents take the exact integer power, in Extended so that the whole
+    // Extended range is reachable (a double power would overflow from 2^1024 on).
+    if (FloatSame(X, std::trunc(X), ExtendedTolerance) && X >= -2147483648.0L && X <= 2147483647.0L)
+        return FloatIntPower(static_cast<Integer>(RoundHalfEven(X)), 2.0L);
+    return CheckFinite(std::exp2(X));
+}
+
+// ---------------------------------------------------------------------------
+// Angle units
+
+Double RadToDeg(Double X) {
+    return ToDouble(X * 57.29577951308232088L);
+}
+Double DegToRad(Double X) {
+    return ToDouble(X * 0.017453292519943295769L);
+}
+Double RadToGrad(Double X) {
+    return ToDouble(X * 63.66197723675813431L);
+}
+Double GradToRad(Double X) {
+    return ToDouble(X * 0.015707963267948966192L);
+}
+Double DegToGrad(Double X) {
+    return ToDouble(X * 1.1111111111111111111L);
+}
+Double GradToDeg(Double X) {
+    return ToDouble(X * 0.9L);
+}
+
+// ---------------------------------------------------------------------------
+// Trigonometry
+
+Extended FloatTan(Extended A) {
+    const Extended S = std::sin(A);
+    const Extended C = std::cos(A);
+    if (FloatIsZero(C, A * ExtendedTolerance)) RaiseMath(emtDivideByZero);
+    return CheckFinite(S / C);
+}
+
+Extended FloatArcSin(Extended X) {
+    if (std::fabs(X) > 1) RaiseMath(emtInvalidValue);
+    const Extended Tol = X * ExtendedTolerance;
+    if (FloatIsZero(X, Tol)) return 0;
+    if (FloatSame(X, 1, Tol)) return PiExt / 2;
+    if (FloatSame(X, -1, Tol)) return -PiExt / 2;
+    return DoubleArcTan2(static_cast<Double>(X), static_cast<Double>(std::sqrt(1 - X * X)));
+}
+
+Extended FloatArcCos(Extended X) {
+    if (std::fabs(X) > 1) RaiseMath(emtInvalidValue);
+    const Extended Tol = X * ExtendedTolerance;
+    if (FloatIsZero(X, Tol)) return PiExt / 2;
+    if (FloatSame(X, 1, Tol)) return 0;
+    if (FloatSame(X, -1, Tol)) return PiExt;
+    return DoubleArcTan2(static_cast<Double>(std::sqrt(1 - X * X)), static_cast<Double>(X));
+}
+
+Double DoubleArcTan2(Double Y, Double X) {
+    const Double T = DoubleRelTolerance(X, Y, DoubleTolerance);
+    if (DoubleIsZero(X, T)) {
+        if (DoubleIsZero(Y, T)) return 0;
+        return static_cast<Double>(Y > 0 ? PiExt / 2 : -PiExt / 2);
+    }
+    if (DoubleIsZero(Y, T)) return X > 0 ? 0 : static_cast<Double>(PiExt);
+    // The quotient in Extended cannot overflow for double operands.
+    const Extended A = std::atan(std::fabs(static_cast<Extended>(Y) / X));
+    Extended R;
+    if (X > 0)
+        R = Y > 0 ? A : -A;
+    else
+        R = Y > 0 ? PiExt - A : A - PiExt;
+    return static_cast<Double>(R);
+}
+
+// ---------------------------------------------------------------------------
+// Integers and bits
+
+Integer GreatestCommonDivisor(Integer A, Integer B) {
+    const uint32_t G = EuclidGcd(Magnitude(A), Magnitude(B));
+    if (G > static_cast<uint32_t>(std::numeric_limits<Integer>::max()))
+        RaiseMath(emtIntegerOverflow);
+    return static_cast<Integer>(G);
+}
+
+void ReduceFraction(Integer& Num, Cardinal& Den) {
+    if (Den == 0) return;
+    if (Num == 0) {
+        Den = 1;
+        return;
+    }
+    // The divisor is found on the unsigned magnitudes, so that a denominator above
+    // 2147483647 and a numerator of -2147483648 are handled exactly.
+    const uint32_t G = EuclidGcd(Magnitude(Num), Den);
+    if (G < 2) return;
+    Num = static_cast<Integer>(static_cast<Int64>(Num) / static_cast<Int64>(G));
+    Den = Den / G;
+}
+
+bool IsBitSet(Cardinal Value, Byte Bit) {
+    return (Value >> (Bit % 32)) & 1u;
+}
+bool IsBitSet(Integer Value, Byte Bit) {
+    return IsBitSet(static_cast<Cardinal>(Value), Bit);
+}
+
+void SetBit(Cardinal& Value, Byte Bit) {
+    Value |= (1u << (Bit % 32));
+}
+void SetBit(Integer& Value, Byte Bit) {
+    Cardinal V = static_cast<Cardinal>(Value);
+    SetBit(V, Bit);
+    Value = static_cast<Integer>(V);
+}
+
+void ClearBit(Cardinal& Value, Byte Bit) {
+    Value &= ~(1u << (Bit % 32));
+}
+void ClearBit(Integer& Value, Byte Bit) {
+    Cardinal V = static_cast<Cardinal>(Value);
+    ClearBit(V, Bit);
+    Value = static_cast<Integer>(V);
+}
+
+} // namespace vexl
