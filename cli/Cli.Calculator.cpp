@@ -1,0 +1,124 @@
+#include "Cli.Calculator.h"
+
+#include "Cli.Keys.h"
+#include "Vexl.Calculator.Engine.h"
+#include "Vexl.Formatters.Components.h"
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillon::cli {
+
+namespace {
+
+class TCliCalculator {
+public:
+    explicit TCliCalculator(const TCliOptions& Options) : FOptions(Options) {
+        FEngine = std::make_unique<vexl::TVexlCalcEngine>();
+        if (Options.AppFormat) {
+            // The application's shared formatter: grouped, trailing zeroes trimmed,
+            // scientific outside 1E-7 .. 1E9; its separators are the defaults in force.
+            FFormatter = std::make_unique<vexl::TVexlFormatter>();
+            FFormatter->FloatSettings()->SetShowThousands(true);
+            FFormatter->FloatSettings()->SetTrimTrailingZeroes(true);
+            FFormatter->FloatSettings()->SetSciRange(true);
+            FFormatter->PercentSettings()->SetDecimalPlaces(2);
+            FEngine->SetFormatter(FFormatter->FloatFormatter());
+        }
+        vexl::TVexlCalcEngine& E = *FEngine;
+        E.SetDecimalPlaces(static_cast<vexl::Byte>(Options.Places));
+        if (Options.AngleMode) E.SetAngleMode(*Options.AngleMode);
+        E.SetPrefixFunctions(!Options.Postfix);
+        E.SetPrecedence(!Options.NoPrecedence);
+        E.SetBinaryPercent(Options.BinaryPercent);
+        E.SetOperatorSameLine(Options.OperatorSameLine);
+        E.SetMemoryHistory(Options.MemoryPaper);
+        E.IgnoreError = Options.IgnoreError;
+        if (Options.Memory) E.SetMemory(*Options.Memory);
+        for (const auto& [Index, Value] : Options.Variables) E.SetVariable(Index, Value);
+        // The window's paper trail: every line as it is announced, also the lines an
+        // error report later removes from the engine's own store.
+        E.OnHistoryChange = [this](vexl::TObject*) {
+            FTrail.push_back(FEngine->GetLastHistoryEntry());
+        };
+    }
+
+    ~TCliCalculator() {
+        // The engine goes first: it unregisters from the formatter it links to.
+        FEngine.reset();
+        FFormatter.reset();
+    }
+
+    void Evaluate(const std::string& Expression, std::ostream& Out) {
+        FTrail.clear();
+        FEngine->EvaluateStr(Expression);
+        Print(Out);
+    }
+
+    void Press(const std::vector<TKey>& Keys, std::ostream& Out) {
+        FTrail.clear();
+        for (const TKey& Key : Keys) PressKey(*FEngine, Key);
+        Print(Out);
+    }
+
+private:
+    void Print(std::ostream& Out) {
+        if (FOptions.Report) {
+            if (FBlocks++ > 0) Out << '\n';
+            Out << "display=" << FEngine->GetDisplayStr() << '\n';
+            Out << "error=" << FEngine->GetLastError() << '\n';
+            Out << "memory=" << FEngine->GetMemoryContents() << '\n';
+        } else
+            Out << FEngine->GetDisplayStr() << '\n';
+        if (FOptions.Trail)
+            for (const auto& Line : FTrail) Out << "trail=" << Line << '\n';
+        Out.flush();
+    }
+
+    const TCliOptions& FOptions;
+    std::unique_ptr<vexl::TVexlFormatter> FFormatter;
+    std::unique_ptr<vexl::TVexlCalcEngine> FEngine;
+    std::vector<std::string> FTrail;
+    int FBlocks = 0;
+};
+
+} // namespace
+
+int RunCalculator(const TCliOptions& Options, std::istream& In, std::ostream& Out,
+                  bool Interactive) {
+    // Every run is read first, so that an unknown key stops the program before it
+    // prints anything.
+    std::vector<std::vector<TKey>> Runs;
+    for (const auto& Run : Options.KeyRuns) Runs.push_back(ParseKeys(Run));
+
+    TCliCalculator Calculator(Options);
+    if (!Runs.empty()) {
+        for (const auto& Keys : Runs) Calculator.Press(Keys, Out);
+        return 0;
+    }
+    if (!Options.Operands.empty()) {
+        for (const auto& Expression : Options.Operands) Calculator.Evaluate(Expression, Out);
+        return 0;
+    }
+    if (Interactive)
+        Out << "Quillon Pro calculator: type an expression and Enter; Ctrl-D or quit ends.\n";
+    std::string Line;
+    while (true) {
+        if (Interactive) Out << "> " << std::flush;
+        if (!std::getline(In, Line)) break;
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        if (Interactive) {
+            std::string Word = vexl::Trim(Line);
+            if (Word.empty()) continue;
+            if (Word == "quit" || Word == "exit") break;
+        }
+        Calculator.Evaluate(Line, Out);
+    }
+    if (Interactive) Out << '\n';
+    return 0;
+}
+
+} // namespace quillon::cli

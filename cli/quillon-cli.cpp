@@ -1,0 +1,81 @@
+// quillon-cli: the calculator engine and the conversion tools of Quillon Pro on the
+// command line. The contract (options, output lines, exit status) is documented in
+// README.md, section "Command line"; tests and scripts rely on it.
+#include "Cli.Args.h"
+#include "Cli.Calculator.h"
+#include "Cli.Tools.h"
+
+#include "Vexl.SysUtils.h"
+
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#ifndef QUILLON_VERSION
+#define QUILLON_VERSION "0.0.0"
+#endif
+
+namespace {
+
+int Main(int argc, char** argv) {
+    using namespace quillon::cli;
+    std::vector<std::string> Args(argv + 1, argv + argc);
+    TCliOptions Options;
+    try {
+        Options = ParseArguments(Args);
+    } catch (const EUsage& E) {
+        std::cerr << "quillon-cli: " << E.what() << " (see quillon-cli --help)\n";
+        return 2;
+    }
+    if (Options.Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (Options.Version) {
+        std::cout << "quillon-cli " << QUILLON_VERSION << '\n';
+        return 0;
+    }
+
+    // The separators replace those of the process-wide default settings before any
+    // engine, formatter or conversion reads them.
+    if (Options.DecimalSeparator) {
+        vexl::TFormatSettings& Defaults = vexl::DefaultFormatSettings();
+        Defaults.DecimalSeparator = *Options.DecimalSeparator;
+        Defaults.ThousandSeparator = *Options.ThousandSeparator;
+    }
+
+    // Output is collected first, so that a usage error found on the way (an unknown
+    // key, an operand that is not a number) leaves stdout empty. Lines read from standard
+    // input are answered as they come; they cannot hold a usage error.
+    bool FromInput = Options.Command == TCliCommand::Calculator && Options.KeyRuns.empty() &&
+                     Options.Operands.empty();
+    bool Interactive = FromInput && isatty(STDIN_FILENO);
+    std::ostringstream Buffer;
+    std::ostream& Out = FromInput ? std::cout : static_cast<std::ostream&>(Buffer);
+    int Status = 0;
+    try {
+        if (Options.Command == TCliCommand::Calculator)
+            Status = RunCalculator(Options, std::cin, Out, Interactive);
+        else
+            Status = RunTool(Options, Out);
+    } catch (const EUsage& E) {
+        std::cerr << "quillon-cli: " << E.what() << " (see quillon-cli --help)\n";
+        return 2;
+    }
+    if (!FromInput) std::cout << Buffer.str() << std::flush;
+    return Status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& E) {
+        std::cerr << "quillon-cli: internal error: " << E.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,220 @@
+// Long random key sequences drawn from every key and every setting of the engine. Whatever
+// is pressed, no error escapes a key, neither the display nor the memory text nor a trail
+// line ever shows an infinity or a NaN, the value stays finite, and the stacks hold no
+// more entries than keys were pressed.
+#include "Vexl.Calculator.Engine.h"
+
+#include "Vexl.Formatters.Numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace vexl;
+
+namespace {
+
+bool ShowsNoNumber(const std::string& Text) {
+    std::string Lower = Text;
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    return Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos;
+}
+
+// Values worth entering whole: ordinary, huge, tiny, beyond the double range.
+const Extended InterestingValues[] = {0,       1,        -1,      0.5L,    2.5L,     -2.5L,
+                                      1e9L,    1e18L,    -1e18L,  1e300L,  1e308L,   1e400L,
+                                      1e4000L, -1e4000L, 1e4932L, 1e-300L, 1e-4000L, 1e-4940L,
+                                      170.5L,  -170.5L,  1e19L,   9.2e18L};
+
+const char* const ExpressionPieces[] = {
+    "1",      "2",        "3.5",  "0",   "+",     "-",       "*",      "/",      "^",      "@",
+    "%",      "(",        ")",    "=",   "x",     "e",       "e-",     "pi",     "sqrt",   "log",
+    "ln",     "lg2",      "exp",  "sin", "cos",   "tan",     "arcsin", "arcosh", "artanh", "sinh",
+    "abs",    "floor",    "ceil", "sgn", "gamma", "lngamma", "mc",     "mr",     "madd",   "msub",
+    "rnd",    "var1",     "var9", "foo", "x2",    "sin3",    "9e9999", " ",      ",",      ".",
+    "1e4000", "\xC3\xA9", "$",    "\t",  "xpi"};
+
+class RandomKeys : public ::testing::TestWithParam<uint32_t> {
+protected:
+    void SetUp() override {
+        SavedSettings = DefaultFormatSettings();
+        DefaultFormatSettings() = InvariantFormatSettings();
+    }
+    void TearDown() override { DefaultFormatSettings() = SavedSettings; }
+    TFormatSettings SavedSettings;
+};
+
+TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
+    const uint32_t Seed = GetParam();
+    std::mt19937 Rng(Seed);
+    auto Below = [&](int N) { return static_cast<int>(Rng() % static_cast<uint32_t>(N)); };
+
+    if (Seed % 3 == 1) {
+        DefaultFormatSettings().DecimalSeparator = ",";
+        DefaultFormatSettings().ThousandSeparator = ".";
+    } else if (Seed % 3 == 2) {
+        DefaultFormatSettings().ThousandSeparator = "\xE2\x80\xAF";
+    }
+
+    TVexlFloatFormatter Formatter;
+    Formatter.SetShowThousands(true);
+    Formatter.SetTrimTrailingZeroes(true);
+    Formatter.SetSciRange(true);
+
+    auto E = std::make_unique<TVexlCalcEngine>();
+    int64_t Pressed = 0;
+    std::string LastKey;
+    std::string BadLine;
+    E->OnHistoryChange = [&](TObject*) {
+        if (ShowsNoNumber(E->GetLastHistoryEntry())) BadLine = E->GetLastHistoryEntry();
+    };
+
+    const int Keys = 60000;
+    for (int K = 0; K < Keys; ++K) {
+        const int Pick = Below(100);
+        try {
+            if (Pick < 30) {
+                LastKey = "digit";
+                E->InputDigit(static_cast<TVexlZeroToNine>(Below(10)));
+            } else if (Pick < 33) {
+                LastKey = "decimal";
+                E->InputDecimalSeparator();
+            } else if (Pick < 34) {
+                LastKey = "thousands";
+                E->InputThousandsSeparator();
+            } else if (Pick < 50) {
+                static const char* const Names[] = {"+", "-", "*", "/", "^",  "%",
+                                                    "(", ")", "=", "E", "+/-"};
+                const int Which = Below(11);
+                LastKey = Names[Which];
+                switch (Which) {
+                case 0: E->DoAdd(); break;
+                case 1: E->DoSubtract(); break;
+                case 2: E->DoMultiply(); break;
+                case 3: E->DoDivide(); break;
+                case 4: E->DoPower(); break;
+                case 5: E->DoPercent(); break;
+                case 6: E->InputLeftBracket(); break;
+                case 7: E->InputRightBracket(); break;
+                case 8: E->DoEquals(); break;
+                case 9: E->DoExp(); break;
+                default: E->DoChangeSign(); break;
+                }
+            } else if (Pick < 72) {
+                const int Which = Below(22);
+                LastKey = "function " + std::to_string(Which);
+                switch (Which) {
+                case 0: E->DoInv(); break;
+                case 1: E->DoHyp(); break;
+                case 2: E->DoSin(); break;
+                case 3: E->DoCos(); break;
+                case 4: E->DoTan(); break;
+                case 5: E->DoLog(); break;
+                case 6: E->DoLN(); break;
+                case 7: E->DoLg2(); break;
+                case 8: E->DoSqRoot(); break;
+                case 9: E->DoSquare(); break;
+                case 10: E->DoInvert(); break;
+                case 11: E->DoAbs(); break;
+                case 12: E->DoFloor(); break;
+                case 13: E->DoCeiling(); break;
+                case 14: E->DoSign(); break;
+                case 15: E->DoGamma(); break;
+                case 16: E->DoLnGamma(); break;
+                case 17: E->DoRound(Below(41) - 20); break;
+                case 18: E->DoRound(Below(2) ? 100000 : -100000); break;
+                case 19: E->DoInv(); break;
+                case 20: E->DoHyp(); break;
+                default: E->ToggleAngleMode(); break;
+                }
+            } else if (Pick < 82) {
+                const int Which = Below(17);
+                LastKey = "value key " + std::to_string(Which);
+                switch (Which) {
+                case 0: E->InputPi(); break;
+                case 1: E->InputNaturalConstant(); break;
+                case 2: E->InputGamma(); break;
+                case 3: E->InputGoldenRatio(); break;
+                case 4: E->InputCatalansConstant(); break;
+                case 5: E->InputSpeedOfLight(); break;
+                case 6: E->InputGravity(); break;
+                case 7: E->InputRandom(); break;
+                case 8: E->MemoryClear(); break;
+                case 9: E->MemoryRecall(); break;
+                case 10: E->MemoryAdd(); break;
+                case 11: E->MemorySubtract(); break;
+                case 12: E->InputBackspace(); break;
+                case 13:
+                    E->InputValue(InterestingValues[Below(std::size(InterestingValues))]);
+                    break;
+                case 14: E->InputString(Below(2) ? "1e4000" : "12,345.5"); break;
+                case 15: E->ClearDisplay(); break;
+                default: E->PaperLine(); break;
+                }
+            } else if (Pick < 84) {
+                LastKey = "AC";
+                E->AllClear();
+            } else if (Pick < 86) {
+                std::string Text;
+                const int Pieces = 1 + Below(8);
+                for (int I = 0; I < Pieces; ++I) {
+                    Text += ExpressionPieces[Below(std::size(ExpressionPieces))];
+                    if (Below(2)) Text += ' ';
+                }
+                LastKey = "EvaluateStr " + Text;
+                const Extended R = E->EvaluateStr(Text);
+                EXPECT_TRUE(std::isfinite(R)) << LastKey;
+            } else {
+                const int Which = Below(16);
+                LastKey = "setting " + std::to_string(Which);
+                switch (Which) {
+                case 0: E->SetPrecedence(!E->Precedence()); break;
+                case 1: E->SetBinaryPercent(!E->BinaryPercent()); break;
+                case 2: E->SetPrefixFunctions(!E->PrefixFunctions()); break;
+                case 3: E->SetAngleMode(static_cast<TVexlAngleMode>(Below(3))); break;
+                case 4: E->SetGradMode(!E->GradMode()); break;
+                case 5: E->SetDecimalPlaces(static_cast<Byte>(Below(21))); break;
+                case 6: E->IgnoreError = !E->IgnoreError; break;
+                case 7: E->SetOperatorSameLine(!E->OperatorSameLine()); break;
+                case 8: E->SetMemoryHistory(!E->MemoryHistory()); break;
+                case 9: E->SetLanguage(static_cast<TVexlLanguage>(Below(15))); break;
+                case 10:
+                    E->SetMemory(InterestingValues[Below(std::size(InterestingValues))]);
+                    break;
+                case 11:
+                    E->SetVariable(Below(12) - 1,
+                                   InterestingValues[Below(std::size(InterestingValues))]);
+                    break;
+                case 12: E->SetFormatter(E->Formatter() ? nullptr : &Formatter); break;
+                case 13: Formatter.SetLakhFormatting(!Formatter.LakhFormatting()); break;
+                case 14: Formatter.SetSciRange(!Formatter.SciRange()); break;
+                default: E->SetDecimalPlaces(static_cast<Byte>(200 + Below(56))); break;
+                }
+            }
+        } catch (...) {
+            FAIL() << "an error escaped key " << K << " (" << LastKey << "), seed " << Seed;
+        }
+        ++Pressed;
+        ASSERT_FALSE(ShowsNoNumber(E->GetDisplayStr()))
+            << E->GetDisplayStr() << " after key " << K << " (" << LastKey << "), seed " << Seed;
+        ASSERT_TRUE(BadLine.empty()) << BadLine << " after key " << K << " (" << LastKey << ")";
+        ASSERT_TRUE(std::isfinite(E->GetAsFloat())) << "after key " << K << " (" << LastKey << ")";
+        ASSERT_TRUE(std::isfinite(E->Memory())) << "after key " << K << " (" << LastKey << ")";
+        ASSERT_FALSE(ShowsNoNumber(E->GetMemoryContents())) << "after key " << K;
+        ASSERT_LE(E->OperandCount(), Pressed) << "after key " << K << " (" << LastKey << ")";
+        ASSERT_LE(E->OperatorCount(), Pressed) << "after key " << K << " (" << LastKey << ")";
+        ASSERT_GE(E->OperandCount(), 0);
+        ASSERT_GE(E->OperatorCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 20240611u, 77u));
+
+} // namespace
