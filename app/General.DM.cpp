@@ -1,0 +1,132 @@
+#include "General.DM.h"
+
+#include "General.CustomConsts.h"
+#include "Vexl.Formatters.Components.h"
+#include "Vexl.System.Tools.h"
+#include "Vexl.VCL.Calculators.h"
+#include "Vexl.VCL.StoreCtrls.h"
+#include "Vexl.VCL.UICtrl.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace quillon {
+
+namespace fs = std::filesystem;
+
+std::string ExecutableFolder() {
+    std::string Folder = vexl::ShellFolderPath(vexl::fkAppDir, true);
+    if (Folder.empty()) return Folder;
+    if (Folder.back() != '/') Folder += '/';
+    return Folder;
+}
+
+std::string DataFolderFor(const std::string& ConfigFolder, const std::string& ExeFolder) {
+    if (ConfigFolder.empty()) return ExeFolder;
+    std::string Folder = ConfigFolder;
+    if (Folder.back() != '/') Folder += '/';
+    return Folder + DataFolderName + "/";
+}
+
+std::string EffectiveLoginName(const std::string& LoginName) {
+    return LoginName.empty() ? std::string(FallbackLoginName) : LoginName;
+}
+
+std::string PreferencesFileFor(const std::string& DataFolder, const std::string& LoginName) {
+    return DataFolder + EffectiveLoginName(LoginName) + ".cfg";
+}
+
+bool IsCorruptSettingsText(std::string_view Text) {
+    return Text.find('\0') != std::string_view::npos || !IsValidUtf8(Text);
+}
+
+bool SetAsideCorruptFile(const std::string& FileName) {
+    struct stat St {};
+    if (FileName.empty() || ::stat(FileName.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+        return false;
+    std::string Text;
+    const bool TooLarge = static_cast<unsigned long long>(St.st_size) > vexl::MaxSettingsFileSize;
+    if (!TooLarge) {
+        // A file that cannot be read is left where it is: the store reads it as empty and
+        // a later write reports its own failure.
+        if (!ReadSmallTextFile(FileName, vexl::MaxSettingsFileSize, Text)) return false;
+        if (!IsCorruptSettingsText(Text)) return false;
+    }
+    return std::rename(FileName.c_str(), (FileName + CorruptFileSuffix).c_str()) == 0;
+}
+
+TGeneralDM::TGeneralDM(TGeneralDS& DS, vexl::TComponent* AOwner)
+    : vexl::TComponent(AOwner), FDS(DS) {
+    SetName("GeneralDM");
+
+    // Folders and files, fixed before anything is read.
+    FDS.ExeFolder = ExecutableFolder();
+    FDS.DataFolder = DataFolderFor(vexl::ShellFolderPath(vexl::fkAppData, true), FDS.ExeFolder);
+    if (!FDS.DataFolder.empty()) {
+        // A folder that cannot be created shows later, when a file in it is written.
+        std::error_code Ignored;
+        fs::create_directories(FDS.DataFolder, Ignored);
+    }
+    FDS.LoginName = EffectiveLoginName(vexl::UserLoginName());
+    FDS.PreferencesFile = PreferencesFileFor(FDS.DataFolder, FDS.LoginName);
+    FDS.CustomConstantsFile = FDS.DataFolder + CustomConstantsFileName;
+    FDS.PaperComments.Author = FDS.LoginName;
+    FCorruptFileSetAside = SetAsideCorruptFile(FDS.PreferencesFile);
+    FDS.CustomConstants = LoadCustomConstants(FDS.CustomConstantsFile);
+
+    // The components, in the order they depend on each other; they are destroyed in the
+    // reverse order, so the store writes its file last.
+    StoreCtrl = new vexl::TVexlStoreCtrl(this);
+    StoreCtrl->SetName("StoreCtrl");
+    StoreCtrl->SetStorageType(vexl::stBufferedIniFile);
+    StoreCtrl->SetStoreValue(false);
+    StoreCtrl->SetIniSection(PreferencesSection);
+    StoreCtrl->SetIniFile(FDS.PreferencesFile);
+
+    DefFormatter = new vexl::TVexlFormatter(this);
+    DefFormatter->SetName("DefFormatter");
+    DefFormatter->BeginUpdate();
+    vexl::TVexlFloatSection& Float = *DefFormatter->FloatSettings();
+    Float.SetDecimalPlaces(4);
+    Float.SetTrimTrailingZeroes(true);
+    Float.SetLeadingZeroes(false);
+    Float.SetShowThousands(true);
+    Float.SetLakhFormatting(false);
+    Float.SetSciRange(true);
+    Float.SetSciMax(1e9);
+    Float.SetSciMin(1e-7);
+    DefFormatter->PercentSettings()->SetDecimalPlaces(2);
+    DefFormatter->EndUpdate();
+
+    DefUICtrl = new vexl::TVexlUICtrl(this);
+    DefUICtrl->SetName("DefUICtrl");
+    vexl::TVexlColorSettings& Colors = DefUICtrl->ColorSettings();
+    Colors.SetReadOnlyColor(0xFFFFF0);
+    Colors.SetFocusColor(0xE0FFFF);
+    Colors.SetHotColor(0xD4FF7F);
+    Colors.SetShowHotTracking(false);
+    DefUICtrl->InputSettings().SetEnterDoesExit(true);
+
+    VexlCalculator = new vexl::TVexlCalculator(this);
+    VexlCalculator->SetName("VexlCalculator");
+    VexlCalculator->SetFormatter(DefFormatter);
+    VexlCalculator->SetUICtrl(DefUICtrl);
+}
+
+TGeneralDM::~TGeneralDM() {
+    // The components go while this module is still whole, the calculator first and the
+    // store last.
+    DestroyComponents();
+}
+
+TFormStylerStyle TGeneralDM::OrvStyle2TMSStyle(int32_t Index) {
+    if (Index < 0 || Index >= DisplayStyleCount) return tsOffice2003Blue;
+    return static_cast<TFormStylerStyle>(Index);
+}
+
+void TGeneralDM::FlushPreferences() {
+    StoreCtrl->ForceCloseStorage();
+}
+
+} // namespace quillon

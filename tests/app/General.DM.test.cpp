@@ -1,0 +1,199 @@
+#include "General.DM.h"
+
+#include "AppTestSupport.h"
+#include "Vexl.Formatters.Components.h"
+#include "Vexl.VCL.Calculators.h"
+#include "Vexl.VCL.StoreCtrls.h"
+#include "Vexl.VCL.UICtrl.h"
+
+#include <memory>
+
+using namespace quillon;
+using apptest::ReadFile;
+using apptest::WriteFile;
+using apptest::fs::exists;
+
+namespace {
+
+class DataModuleTest : public apptest::SettingsFolderTest {
+protected:
+    TGeneralDS DS;
+    std::unique_ptr<TGeneralDM> Create() { return std::make_unique<TGeneralDM>(DS); }
+};
+
+} // namespace
+
+TEST_F(DataModuleTest, DataFolderIsCreatedUnderTheConfigFolder) {
+    ASSERT_FALSE(exists(Config));
+    const auto DM = Create();
+    EXPECT_EQ(DS.DataFolder, DataFolder());
+    EXPECT_TRUE(apptest::fs::is_directory(DataFolder()));
+    EXPECT_EQ(DS.LoginName, "tester");
+    EXPECT_EQ(DS.PreferencesFile, PrefsFile());
+    EXPECT_EQ(DS.CustomConstantsFile, ConstsFile());
+    EXPECT_EQ(DS.PaperComments.Author, "tester");
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+}
+
+TEST_F(DataModuleTest, WithoutXdgConfigHomeTheFolderIsInHomeConfig) {
+    unsetenv("XDG_CONFIG_HOME");
+    const auto DM = Create();
+    EXPECT_EQ(DS.DataFolder, Home + "/.config/QuillonPro/");
+    EXPECT_TRUE(apptest::fs::is_directory(DS.DataFolder));
+}
+
+TEST_F(DataModuleTest, RelativeXdgConfigHomeIsIgnored) {
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    const auto DM = Create();
+    EXPECT_EQ(DS.DataFolder, Home + "/.config/QuillonPro/");
+}
+
+TEST_F(DataModuleTest, EmptyLoginNameBecomesOrv) {
+    vexl::SetUserLoginNameOverride([] { return std::string(); });
+    const auto DM = Create();
+    EXPECT_EQ(DS.LoginName, "Orv");
+    EXPECT_EQ(DS.PreferencesFile, DataFolder() + "Orv.cfg");
+    EXPECT_EQ(DS.PaperComments.Author, "Orv");
+}
+
+TEST(DataFolderRules, ExecutableFolderIsTheFallback) {
+    EXPECT_EQ(DataFolderFor("", "/opt/quillon/"), "/opt/quillon/");
+    EXPECT_EQ(DataFolderFor("/home/a/.config", "/opt/quillon/"), "/home/a/.config/QuillonPro/");
+    EXPECT_EQ(DataFolderFor("/cfg/", "/opt/quillon/"), "/cfg/QuillonPro/");
+    EXPECT_EQ(PreferencesFileFor("/d/", "ann"), "/d/ann.cfg");
+    EXPECT_EQ(PreferencesFileFor("/d/", ""), "/d/Orv.cfg");
+}
+
+TEST(DataFolderRules, ExecutableFolderIsTheRunningProgramsFolder) {
+    const std::string Expected =
+        apptest::fs::canonical("/proc/self/exe").parent_path().string() + "/";
+    EXPECT_EQ(ExecutableFolder(), Expected);
+}
+
+TEST_F(DataModuleTest, ComponentsStartWithTheApplicationsSettings) {
+    const auto DM = Create();
+    const vexl::TVexlStoreCtrl& Store = *DM->StoreCtrl;
+    EXPECT_EQ(Store.StorageType(), vexl::stBufferedIniFile);
+    EXPECT_FALSE(Store.StoreValue());
+    EXPECT_EQ(Store.IniFile(), PrefsFile());
+    EXPECT_EQ(Store.IniSection(), "Defaults");
+
+    const vexl::TVexlFloatSection& F = *DM->DefFormatter->FloatSettings();
+    EXPECT_EQ(F.DecimalPlaces(), 4);
+    EXPECT_TRUE(F.TrimTrailingZeroes());
+    EXPECT_FALSE(F.LeadingZeroes());
+    EXPECT_TRUE(F.ShowThousands());
+    EXPECT_FALSE(F.LakhFormatting());
+    EXPECT_TRUE(F.SciRange());
+    EXPECT_EQ(F.SciMax(), 1e9);
+    EXPECT_EQ(F.SciMin(), 1e-7);
+    EXPECT_EQ(DM->DefFormatter->PercentSettings()->DecimalPlaces(), 2);
+    // The display rule these give: grouped, trimmed, scientific beyond 1E9.
+    EXPECT_EQ(F.ExtendedToStr(1234.5L), "1,234.5");
+
+    const vexl::TVexlColorSettings& C = DM->DefUICtrl->ColorSettings();
+    EXPECT_EQ(C.ReadOnlyColor(), 0xFFFFF0);
+    EXPECT_EQ(C.FocusColor(), 0xE0FFFF);
+    EXPECT_EQ(C.HotColor(), 0xD4FF7F);
+    EXPECT_FALSE(C.ShowHotTracking());
+    EXPECT_TRUE(DM->DefUICtrl->InputSettings().EnterDoesExit());
+
+    const vexl::TVexlCalculator& Calc = *DM->VexlCalculator;
+    EXPECT_EQ(Calc.Formatter(), DM->DefFormatter);
+    EXPECT_EQ(Calc.UICtrl(), DM->DefUICtrl);
+    EXPECT_EQ(Calc.StoreCtrl(), nullptr);
+}
+
+TEST_F(DataModuleTest, DisplayStylesMapToFormStylerLooks) {
+    const TFormStylerStyle Expected[] = {
+        tsOffice2010Blue,   tsOffice2003Blue,  tsWindowsVista,   tsWindows7,
+        tsOffice2003Silver, tsOffice2003Olive, tsOffice2007Luna, tsOffice2007Obsidian,
+        tsOffice2010Black,  tsWindows8,        tsWindowsXP,      tsOffice2013LightGray,
+        tsOffice2016White,  tsOffice2016Black};
+    for (int I = 0; I < 14; ++I) EXPECT_EQ(TGeneralDM::OrvStyle2TMSStyle(I), Expected[I]) << I;
+    for (int Other : {-1, 14, 255, 1000000})
+        EXPECT_EQ(TGeneralDM::OrvStyle2TMSStyle(Other), tsOffice2003Blue) << Other;
+    EXPECT_STREQ(DisplayStyleCaptions[2], "Light Blue");
+    EXPECT_STREQ(DisplayStyleCaptions[8], "Black");
+    EXPECT_STREQ(DisplayStyleCaptions[13], "New Black");
+}
+
+TEST_F(DataModuleTest, CustomConstantsAreLoadedFromTheDataFolder) {
+    apptest::fs::create_directories(DataFolder());
+    WriteFile(ConstsFile(), "Yard=0.9144\n");
+    const auto DM = Create();
+    ASSERT_EQ(DS.CustomConstants.size(), 10u);
+    EXPECT_EQ(DS.CustomConstants[0], "Yard=0.9144");
+    EXPECT_EQ(DS.CustomConstants[1], "Constant 2=0");
+}
+
+TEST_F(DataModuleTest, PreferencesReachTheDiskWhenTheModuleIsDestroyed) {
+    auto DM = Create();
+    DM->StoreCtrl->WriteInteger("PaperLines", 20);
+    EXPECT_FALSE(exists(PrefsFile())); // buffered until the end
+    DM.reset();
+    EXPECT_EQ(ReadFile(PrefsFile()), "[Defaults]\nPaperLines=20\n");
+}
+
+TEST_F(DataModuleTest, FlushWritesNowAndReportsAFailure) {
+    auto DM = Create();
+    DM->StoreCtrl->WriteInteger("PaperLines", 20);
+    DM->FlushPreferences();
+    EXPECT_EQ(ReadFile(PrefsFile()), "[Defaults]\nPaperLines=20\n");
+
+    DM.reset();
+    // A folder in place of the preferences file: the write fails and says so.
+    apptest::fs::remove(PrefsFile());
+    apptest::fs::create_directories(PrefsFile());
+    DM = Create();
+    DM->StoreCtrl->WriteInteger("PaperLines", 30);
+    EXPECT_THROW(DM->FlushPreferences(), vexl::EIniFileException);
+}
+
+TEST_F(DataModuleTest, DamagedPreferencesFileIsSetAside) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        bool SetAside;
+    };
+    const Case Cases[] = {
+        {"NUL bytes", "[Defaults]\nFontSize=33\n" + std::string("\0\0\x01\x02", 4), true},
+        {"malformed UTF-8", "[Defaults]\nFont=Ar\xE9\xFF\n", true},
+        {"text", "[Defaults]\nFont=Caf\xC3\xA9\nFontSize=33\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        apptest::fs::create_directories(DataFolder());
+        apptest::fs::remove(PrefsFile() + ".bad");
+        WriteFile(PrefsFile(), C.Text);
+        {
+            TGeneralDS Fresh;
+            TGeneralDM DM(Fresh);
+            EXPECT_EQ(DM.CorruptFileSetAside(), C.SetAside);
+        }
+        EXPECT_EQ(exists(PrefsFile()), !C.SetAside);
+        EXPECT_EQ(exists(PrefsFile() + ".bad"), C.SetAside);
+        if (C.SetAside) {
+            EXPECT_EQ(ReadFile(PrefsFile() + ".bad"), C.Text);
+        }
+    }
+}
+
+TEST_F(DataModuleTest, OversizedPreferencesFileIsSetAside) {
+    apptest::fs::create_directories(DataFolder());
+    WriteFile(PrefsFile(), "[Defaults]\n");
+    apptest::fs::resize_file(PrefsFile(), vexl::MaxSettingsFileSize + 1); // sparse
+    const auto DM = Create();
+    EXPECT_TRUE(DM->CorruptFileSetAside());
+    EXPECT_FALSE(exists(PrefsFile()));
+    EXPECT_TRUE(exists(PrefsFile() + ".bad"));
+}
+
+TEST(SettingsText, CorruptMeansNulOrMalformedUtf8) {
+    EXPECT_FALSE(IsCorruptSettingsText(""));
+    EXPECT_FALSE(IsCorruptSettingsText("[Defaults]\r\nFont=Segoe UI\r\n"));
+    EXPECT_FALSE(IsCorruptSettingsText("\xEF\xBB\xBF[Defaults]\nFont=\xE2\x82\xAC"));
+    EXPECT_TRUE(IsCorruptSettingsText(std::string("[Defaults]\0", 11)));
+    EXPECT_TRUE(IsCorruptSettingsText("[Defaults]\nFont=\xC3"));
+}

@@ -1,0 +1,83 @@
+#include "General.DS.h"
+
+#include "AppTestSupport.h"
+
+#include <sys/stat.h>
+
+using namespace quillon;
+using apptest::WriteFile;
+
+TEST(ResultHistory, NewestFirstAndAtMostTenEntries) {
+    TGeneralDS DS;
+    DS.AddResult(1);
+    DS.AddResult(2);
+    EXPECT_EQ(DS.ResultHistory, (std::vector<Extended>{2, 1}));
+
+    for (int I = 3; I <= 12; ++I) DS.AddResult(I);
+    EXPECT_EQ(DS.ResultHistory, (std::vector<Extended>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+
+    DS.ClearResultHistory();
+    EXPECT_TRUE(DS.ResultHistory.empty());
+}
+
+TEST(SharedState, UnstoredSettingsStartAsDescribed) {
+    const TGeneralDS DS;
+    // Paper comments: nothing included, no time stamp, no divider.
+    EXPECT_FALSE(DS.PaperComments.UseTitle);
+    EXPECT_FALSE(DS.PaperComments.UseAuthor);
+    EXPECT_EQ(DS.PaperComments.TimeStampType, 0);
+    EXPECT_FALSE(DS.PaperComments.UseDivider);
+    EXPECT_TRUE(DS.PaperComments.Title.empty());
+    // Tool tips: the system's tool-tip colours and Tahoma.
+    EXPECT_EQ(DS.HintLook.Color, vexl::SystemColor(24));
+    EXPECT_EQ(DS.HintLook.FontColor, vexl::SystemColor(23));
+    EXPECT_EQ(DS.HintLook.FontName, "Tahoma");
+    EXPECT_FALSE(DS.Preferences.WindowPositionKnown);
+    EXPECT_TRUE(DS.Preferences.Initial);
+}
+
+TEST(Utf8Check, AcceptsWellFormedTextOnly) {
+    struct Case {
+        std::string Text;
+        bool Valid;
+    };
+    const Case Cases[] = {
+        {"", true},
+        {"plain ASCII", true},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC \xF0\x9F\x98\x80",
+         true},
+        {"\xC3", false},             // cut short
+        {"\x80", false},             // continuation without a lead
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xE0\x80\xAF", false},     // overlong, three bytes
+        {"\xED\xA0\x80", false},     // surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\xFF", false},
+        {"Latin-1 \xE9t\xE9", false},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;
+}
+
+class SmallFileTest : public apptest::SettingsFolderTest {};
+
+TEST_F(SmallFileTest, ReadsRegularFilesUpToTheLimit) {
+    std::string Text = "left over";
+    const std::string Name = Root + "/small.txt";
+    WriteFile(Name, std::string("a\0b", 3));
+    ASSERT_TRUE(ReadSmallTextFile(Name, 3, Text));
+    EXPECT_EQ(Text, std::string("a\0b", 3));
+
+    EXPECT_FALSE(ReadSmallTextFile(Name, 2, Text));
+    EXPECT_TRUE(Text.empty());
+    EXPECT_FALSE(ReadSmallTextFile(Root + "/missing.txt", 100, Text));
+    EXPECT_FALSE(ReadSmallTextFile(Root, 100, Text)); // a folder
+    EXPECT_FALSE(ReadSmallTextFile("", 100, Text));
+}
+
+TEST_F(SmallFileTest, FifoInPlaceOfTheFileDoesNotBlock) {
+    const std::string Name = Root + "/fifo.cfg";
+    ASSERT_EQ(mkfifo(Name.c_str(), 0600), 0);
+    std::string Text;
+    EXPECT_FALSE(ReadSmallTextFile(Name, 100, Text));
+}
