@@ -55,15 +55,55 @@ bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
 }
 
-// Replaces every occurrence of What in Text (ASCII letters compared without case).
+// The lower-case counterpart of code point C for the cased scripts a user may type: ASCII,
+// Latin-1, Latin Extended-A, basic Greek and Cyrillic. Each pair lies in the same UTF-8
+// length class, so lowering never changes the length of a text.
+char32_t LowerCodePoint(char32_t C) {
+    if (C >= U'A' && C <= U'Z') return C + 0x20;
+    if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
+    if (C >= 0x100 && C <= 0x17F) {
+        if (C == 0x130 || C == 0x131 || C == 0x138 || C == 0x149 || C == 0x17F) return C;
+        if (C == 0x178) return 0xFF;
+        const bool OddUpper = (C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E);
+        if (OddUpper) return (C % 2 == 1) ? C + 1 : C;
+        return (C % 2 == 0) ? C + 1 : C;
+    }
+    if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return C + 0x20;
+    if (C >= 0x400 && C <= 0x40F) return C + 0x50;
+    if (C >= 0x410 && C <= 0x42F) return C + 0x20;
+    return C;
+}
+
+// Text lower-cased letter by letter (see LowerCodePoint); bytes that are no well-formed
+// two-byte sequence are kept as they are.
+std::string LowerText(const std::string& Text) {
+    std::string Result = Text;
+    for (size_t I = 0; I < Result.size(); ++I) {
+        const auto B0 = static_cast<unsigned char>(Result[I]);
+        if (B0 < 0x80) {
+            Result[I] = static_cast<char>(LowerCodePoint(B0));
+        } else if ((B0 & 0xE0) == 0xC0 && I + 1 < Result.size() &&
+                   (static_cast<unsigned char>(Result[I + 1]) & 0xC0) == 0x80) {
+            const auto B1 = static_cast<unsigned char>(Result[I + 1]);
+            const char32_t C =
+                LowerCodePoint(static_cast<char32_t>(((B0 & 0x1F) << 6) | (B1 & 0x3F)));
+            Result[I] = static_cast<char>(0xC0 | (C >> 6));
+            Result[I + 1] = static_cast<char>(0x80 | (C & 0x3F));
+            ++I;
+        }
+    }
+    return Result;
+}
+
+// Removes every occurrence of What from Text, letters compared without case.
 std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
     if (What.empty()) return Text;
-    const std::string LowerText = AsciiLower(Text);
-    const std::string LowerWhat = AsciiLower(What);
+    const std::string Lowered = LowerText(Text);
+    const std::string LowerWhat = LowerText(What);
     std::string Result;
     size_t Pos = 0;
     while (Pos < Text.size()) {
-        if (LowerText.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
+        if (Lowered.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
             Pos += LowerWhat.size();
         } else {
             Result += Text[Pos];
@@ -80,6 +120,88 @@ size_t Utf8SequenceLength(unsigned char Lead) {
     if ((Lead & 0xF0) == 0xE0) return 3;
     if ((Lead & 0xF8) == 0xF0) return 4;
     return 1;
+}
+
+// Whether Text begins with Sep (a separator of one code point) at Pos.
+bool SeparatorAt(const std::string& Text, size_t Pos, const std::string& Sep) {
+    return !Sep.empty() && Text.compare(Pos, Sep.size(), Sep) == 0;
+}
+
+// Whether an entry is made of zeros alone: an optional sign, then at least one "0", with
+// nothing else but thousands separators between them.
+bool IsZeroEntry(const std::string& Entry, const std::string& ThousandSep) {
+    size_t Pos = (!Entry.empty() && (Entry[0] == '-' || Entry[0] == '+')) ? 1 : 0;
+    bool SeenZero = false;
+    while (Pos < Entry.size()) {
+        if (Entry[Pos] == '0') {
+            SeenZero = true;
+            ++Pos;
+        } else if (SeparatorAt(Entry, Pos, ThousandSep)) {
+            Pos += ThousandSep.size();
+        } else {
+            return false;
+        }
+    }
+    return SeenZero;
+}
+
+// Whether a number text holds a digit other than 0.
+bool HasNonZeroDigit(const std::string& Text) {
+    return Text.find_first_of("123456789") != std::string::npos;
+}
+
+// Whether an entry that did not convert stands for a number beyond the range of Extended:
+// its mantissa holds a digit other than 0 and its magnitude is at least 10^4932 (the
+// largest Extended is about 1.19E4932, so a number of that size that failed to convert
+// overflowed). Signs and thousands separators are skipped; the exponent is read from the
+// digits after the "E", negative when a "-" follows the "E".
+bool EntryOverflows(const std::string& Entry, const std::string& DecimalSep,
+                    const std::string& ThousandSep) {
+    constexpr long long Cap = 1000000000LL;
+    size_t Pos = 0;
+    while (Pos < Entry.size() && (Entry[Pos] == '-' || Entry[Pos] == '+')) ++Pos;
+    long long IntDigits = 0;        // integer digits from the first one that is not 0
+    long long LeadingFracZeros = 0; // zeros after the separator before the first other digit
+    bool NonZero = false;
+    bool InFraction = false;
+    while (Pos < Entry.size()) {
+        const char C = Entry[Pos];
+        if (IsAsciiDigit(C)) {
+            if (!InFraction) {
+                if (NonZero || C != '0') {
+                    NonZero = true;
+                    if (IntDigits < Cap) ++IntDigits;
+                }
+            } else if (!NonZero) {
+                if (C == '0') {
+                    if (LeadingFracZeros < Cap) ++LeadingFracZeros;
+                } else {
+                    NonZero = true;
+                }
+            }
+            ++Pos;
+        } else if (!InFraction && SeparatorAt(Entry, Pos, DecimalSep)) {
+            InFraction = true;
+            Pos += DecimalSep.size();
+        } else if (SeparatorAt(Entry, Pos, ThousandSep)) {
+            Pos += ThousandSep.size();
+        } else {
+            break;
+        }
+    }
+    if (!NonZero) return false;
+    long long Exponent = 0;
+    if (Pos < Entry.size() && (Entry[Pos] == 'E' || Entry[Pos] == 'e')) {
+        ++Pos;
+        const bool Negative = Pos < Entry.size() && Entry[Pos] == '-';
+        for (; Pos < Entry.size(); ++Pos)
+            if (IsAsciiDigit(Entry[Pos]) && Exponent < Cap)
+                Exponent = Exponent * 10 + (Entry[Pos] - '0');
+        if (Negative) Exponent = -Exponent;
+    }
+    // The value lies in [10^(Magnitude - 1), 10^Magnitude).
+    const long long Magnitude = (IntDigits > 0 ? IntDigits : -LeadingFracZeros) + Exponent;
+    return Magnitude > 4932;
 }
 
 } // namespace
@@ -186,16 +308,18 @@ std::string TVexlCalcEngine::FormatValue(Extended X) const {
     return FloatToFixedText(X, FDecimalPlaces, CurrentSettings(), false, false, false, false);
 }
 
+// A push onto a stack whose top index is at or beyond its last slot first grows it to top
+// index + 5 slots.
 void TVexlCalcEngine::PushOperand(Extended X) {
     if (FOperandN + 1 >= static_cast<Integer>(FOperandStack.size()))
-        FOperandStack.resize(static_cast<size_t>(FOperandN) + 5 + 1, 0);
+        FOperandStack.resize(static_cast<size_t>(FOperandN + 5), 0);
     ++FOperandN;
     FOperandStack[static_cast<size_t>(FOperandN)] = X;
 }
 
 void TVexlCalcEngine::PushOperator(char Ch) {
     if (FOperatorN + 1 >= static_cast<Integer>(FOperatorStack.size()))
-        FOperatorStack.resize(static_cast<size_t>(FOperatorN) + 5 + 1, ' ');
+        FOperatorStack.resize(static_cast<size_t>(FOperatorN + 5), ' ');
     ++FOperatorN;
     FOperatorStack[static_cast<size_t>(FOperatorN)] = Ch;
 }
@@ -209,9 +333,12 @@ void TVexlCalcEngine::ClearToggles() {
 
 Extended TVexlCalcEngine::EntryToFloat() const {
     if (FValue.empty()) return 0;
-    const Extended X = FloatFromText(FValue, CurrentSettings());
-    // A text beyond the range of the type does not convert.
-    return std::isfinite(X) ? X : 0;
+    Extended X = 0;
+    if (ParseFloatText(FValue, CurrentSettings(), X) && std::isfinite(X)) return X;
+    // The reader fails both for a text that is no number, which reads as 0, and for a
+    // number too large for Extended, which is the platform's overflow.
+    if (EntryOverflows(FValue, DecimalSeparatorStr(), ThousandSeparatorStr())) throw EOverflow();
+    return 0;
 }
 
 void TVexlCalcEngine::CommitEntry() {
@@ -266,7 +393,13 @@ void TVexlCalcEngine::ClearDisplay() {
 }
 
 Extended TVexlCalcEngine::GetAsFloat() const {
-    if (!FValue.empty()) return EntryToFloat();
+    if (!FValue.empty()) {
+        try {
+            return EntryToFloat();
+        } catch (const Exception&) {
+            return 0;
+        }
+    }
     if (FOperandN >= 0) return FOperandStack[static_cast<size_t>(FOperandN)];
     return 0;
 }
@@ -299,8 +432,10 @@ void TVexlCalcEngine::InputDigit(TVexlZeroToNine Digit) {
         if (FValue == "0") FValue.clear();
         AppendToEntry(static_cast<char>('0' + Digit));
         if (FValue.find(DecimalSeparatorStr()) != std::string::npos) return;
-        if (GetAsFloat() != 0) return;
-        // Leading zeros are not kept; the display keeps what was typed.
+        // Leading zeros are not kept; the display keeps what was typed. Only an entry of
+        // zeros is reset: one whose exponent makes it read as 0 (or overflow) keeps its
+        // digits, so that 1E-99999 stays what was typed.
+        if (!IsZeroEntry(FValue, ThousandSeparatorStr())) return;
         FValue = (!FValue.empty() && FValue[0] == '-') ? "-0" : "0";
     });
 }
@@ -333,11 +468,29 @@ void TVexlCalcEngine::InputBackspace() {
             // Remove the last character, which may be a multi-byte separator.
             size_t Pos = FValue.size() - 1;
             while (Pos > 0 && (static_cast<unsigned char>(FValue[Pos]) & 0xC0) == 0x80) --Pos;
+            const bool RemovedExponentMark = FValue[Pos] == 'E';
             FValue.erase(Pos);
             SetDisplay(FValue);
+            // The last key stays what it was, except that with the "E" gone a sign may no
+            // longer be appended to the entry as the exponent's sign ("1-5" is no number):
+            // the last key becomes the key of the entry's last character.
+            if (RemovedExponentMark && FLastCh == 'E' && !FValue.empty()) FLastCh = LastEntryKey();
         }
         ClearToggles();
     });
+}
+
+char TVexlCalcEngine::LastEntryKey() const {
+    if (FValue.empty()) return ' ';
+    const std::string Sep = DecimalSeparatorStr();
+    if (FValue.size() >= Sep.size() &&
+        FValue.compare(FValue.size() - Sep.size(), Sep.size(), Sep) == 0)
+        return '.';
+    const std::string Thousands = ThousandSeparatorStr();
+    if (FValue.size() >= Thousands.size() &&
+        FValue.compare(FValue.size() - Thousands.size(), Thousands.size(), Thousands) == 0)
+        return ',';
+    return FValue.back();
 }
 
 void TVexlCalcEngine::DoExp() {
@@ -406,12 +559,18 @@ void TVexlCalcEngine::InputGravity() {
 }
 
 void TVexlCalcEngine::InputRandom() {
-    // Re-seeded from the clock before each draw; 64 random bits scaled by 2^-64 lie in
-    // [0, 1) exactly, since every 64-bit integer is an Extended.
-    FRandom.seed(static_cast<uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // Re-seeded from the clock before each draw unless a seed was set; 64 random bits
+    // scaled by 2^-64 lie in [0, 1) exactly, since every 64-bit integer is an Extended.
+    if (!FRandomSeeded)
+        FRandom.seed(static_cast<uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     const Extended R = static_cast<Extended>(FRandom()) * 0x1p-64L;
     InputConstant(R);
+}
+
+void TVexlCalcEngine::SetRandomSeed(uint64_t Seed) {
+    FRandom.seed(Seed);
+    FRandomSeeded = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -525,25 +684,12 @@ void TVexlCalcEngine::ReduceTop() {
 }
 
 void TVexlCalcEngine::ApplyFunctionCode(char Code) {
-    // The code re-establishes the toggles it was keyed with.
-    switch (Code) {
-    case 's':
-    case 'c':
-    case 't':
-    case 'l':
-    case 'n':
-    case 'w': FInv = true; break;
-    case 'R':
-    case 'D':
-    case 'U': FHyp = true; break;
-    case 'r':
-    case 'd':
-    case 'u':
-        FInv = true;
+    // The code re-establishes its toggles: every lower-case code switches inverse on,
+    // R D U switch hyperbolic on, r d u both. Upper-case codes leave the toggles as they
+    // stand. The computing operation switches them off again.
+    if (Code >= 'a' && Code <= 'z') FInv = true;
+    if (Code == 'R' || Code == 'D' || Code == 'U' || Code == 'r' || Code == 'd' || Code == 'u')
         FHyp = true;
-        break;
-    default: break;
-    }
     // An empty operand stack is met as the postfix keys meet it: the circular functions
     // take 0 as their argument, every other function gives 0 without computing.
     if (FOperandN < 0) {
@@ -693,7 +839,8 @@ void TVexlCalcEngine::DoChangeSign() {
         if (!FValue.empty()) {
             const size_t P = FValue.find('E');
             if (P == std::string::npos) {
-                if (EntryToFloat() == 0)
+                // The value is 0 when no digit other than 0 was typed ("0", "0.", "-").
+                if (!HasNonZeroDigit(FValue))
                     FValue = "-";
                 else if (FValue[0] == '-')
                     FValue.erase(0, 1);
@@ -1359,7 +1506,11 @@ void TVexlCalcEngine::SetMaxDisplayLength(Byte Value) {
 void TVexlCalcEngine::SetDecimalPlaces(Byte Value) {
     if (Value == FDecimalPlaces) return;
     FDecimalPlaces = Value;
-    Guarded([&] { SetDisplay(FormatValue(GetAsFloat())); });
+    Guarded([&] {
+        // An entry beyond the range cannot be shown as a value: that is reported.
+        EntryToFloat();
+        SetDisplay(FormatValue(GetAsFloat()));
+    });
     if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
 }
 
@@ -1405,11 +1556,11 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
 
 std::string TVexlCalcEngine::Tokenize(const std::string& T, std::string& UnknownWord) const {
     UnknownWord.clear();
-    std::string Text = AsciiLower(Trim(T));
+    std::string Text = LowerText(Trim(T));
     while (!Text.empty() && std::string("+-*/^@x").find(Text.back()) != std::string::npos)
         Text.pop_back();
     // Variable values come in as number texts with an upper-case exponent mark.
-    Text = AsciiLower(SubstituteVariables(Text));
+    Text = LowerText(SubstituteVariables(Text));
 
     const std::string DecSep = DecimalSeparatorStr();
     const std::string ThouSep = ThousandSeparatorStr();
@@ -1454,7 +1605,7 @@ std::string TVexlCalcEngine::Tokenize(const std::string& T, std::string& Unknown
 }
 
 std::string TVexlCalcEngine::SubstituteVariables(const std::string& Text) const {
-    std::string Result = AsciiLower(Text);
+    std::string Result = LowerText(Text);
     for (int I = 0; I <= 9; ++I) {
         const std::string Name = "var" + std::to_string(I);
         const std::string Value =

@@ -58,7 +58,9 @@ public:
     void AllClear();
     void ClearDisplay();
     std::string GetDisplayStr() const { return FDisplayValue; }
-    // The converted entry, else the top operand, else 0.
+    // The converted entry, else the top operand, else 0. An entry that is no number, or
+    // one beyond the range of Extended, reads as 0 here; the keys that take the entry as
+    // a value report the latter as the platform's overflow.
     virtual Extended GetAsFloat() const;
 
     void InputDigit(TVexlZeroToNine Digit);
@@ -80,7 +82,12 @@ public:
     void InputCatalansConstant();
     void InputSpeedOfLight();
     void InputGravity();
+    // A pseudo-random number in [0, 1). Unless SetRandomSeed was called, the generator is
+    // re-seeded from the clock before each draw, so every run gives a fresh sequence.
     void InputRandom();
+    // Seeds the generator of InputRandom with Seed and stops the re-seeding from the
+    // clock: from then on the draws follow the sequence of Seed, so a run can be replayed.
+    void SetRandomSeed(uint64_t Seed);
 
     // ---------------------------------------------------------------------------------
     // Binary operators, brackets, percent, change sign, result
@@ -274,6 +281,11 @@ protected:
     void CommitEntry();
     void ShowTop();
     void AppendToEntry(char Ch);
+    // The last-key code of the entry's last character: the digit or sign, "." for the
+    // decimal separator, "," for the thousands separator, "E"; blank for an empty entry.
+    char LastEntryKey() const;
+    // The entry as a value: 0 for a text that is no number and for a number too small for
+    // Extended; a number beyond its range raises the platform's overflow.
     Extended EntryToFloat() const;
     void ProcessOperator(char Op);
     bool StopReducing(char NewOp, char TopOp) const;
@@ -347,6 +359,7 @@ private:
     std::string FFunctionStr;
     std::string FUniaryStr;
     std::mt19937_64 FRandom;
+    bool FRandomSeeded = false;
     mutable TFormatSettings FSettingsBuffer;
 };
 

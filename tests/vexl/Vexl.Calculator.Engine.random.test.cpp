@@ -1,7 +1,8 @@
 // Long random key sequences drawn from every key and every setting of the engine. Whatever
 // is pressed, no error escapes a key, neither the display nor the memory text nor a trail
 // line ever shows an infinity or a NaN, the value stays finite, and the stacks hold no
-// more entries than keys were pressed.
+// more entries than keys were pressed. Every run is reproducible from its seed: the keys,
+// the settings and the engine's random-number key all draw from it.
 #include "Vexl.Calculator.Engine.h"
 
 #include "Vexl.Formatters.Numeric.h"
@@ -69,6 +70,8 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
     Formatter.SetSciRange(true);
 
     auto E = std::make_unique<TVexlCalcEngine>();
+    // The random-number key draws from the same seed, so a failing run replays exactly.
+    E->SetRandomSeed(Seed);
     int64_t Pressed = 0;
     std::string LastKey;
     std::string BadLine;
@@ -129,13 +132,18 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
                 case 15: E->DoGamma(); break;
                 case 16: E->DoLnGamma(); break;
                 case 17: E->DoRound(Below(41) - 20); break;
-                case 18: E->DoRound(Below(2) ? 100000 : -100000); break;
+                case 18: {
+                    static const Integer Extremes[] = {100000, -100000, 2147483647,
+                                                       -2147483647 - 1};
+                    E->DoRound(Extremes[Below(4)]);
+                    break;
+                }
                 case 19: E->DoInv(); break;
                 case 20: E->DoHyp(); break;
                 default: E->ToggleAngleMode(); break;
                 }
             } else if (Pick < 82) {
-                const int Which = Below(17);
+                const int Which = Below(18);
                 LastKey = "value key " + std::to_string(Which);
                 switch (Which) {
                 case 0: E->InputPi(); break;
@@ -156,6 +164,20 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
                     break;
                 case 14: E->InputString(Below(2) ? "1e4000" : "12,345.5"); break;
                 case 15: E->ClearDisplay(); break;
+                case 16: {
+                    // An entry at the edges of the range, typed key by key.
+                    static const char* const Entries[] = {"9E4933", "1E-99999", "12E4931",
+                                                          "0E99999", "5E-4950"};
+                    for (const char Ch : std::string(Entries[Below(std::size(Entries))])) {
+                        if (Ch == 'E')
+                            E->DoExp();
+                        else if (Ch == '-')
+                            E->DoSubtract();
+                        else
+                            E->InputDigit(static_cast<TVexlZeroToNine>(Ch - '0'));
+                    }
+                    break;
+                }
                 default: E->PaperLine(); break;
                 }
             } else if (Pick < 84) {

@@ -375,6 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ThousandsSeparatorInEntry", "1,234 + 1 =", "1235.0000"},
         KeyCase{"UnfinishedExponentIgnored", "1.5 E =", "1.5000"},
         KeyCase{"ExponentWithSign", "1.5 E - 3 =", "0.0015"},
+        KeyCase{"MinusAfterBackspacedExponentSubtracts", "1 E bs - 5 =", "-4.0000"},
+        KeyCase{"PlusAfterBackspacedExponentAdds", "2 + 1 E bs + 5 =", "8.0000"},
+        KeyCase{"MinusAfterBackspacedExponentOfAFraction", "1.5 E bs - 5 =", "-3.5000"},
         KeyCase{"DivideByZero", "7 / 0 =", "Error!", "Division by Zero"},
         Ignore({"DivideByZeroNotIgnored", "7 / 0 =", "Error!", "Division by Zero"}),
         KeyCase{"MissingOperand", "2 * =", "Error!", "Invalid Equation"},
@@ -401,7 +404,28 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PowerOfExtendedBeyondDouble", "1 E 400 ^ 1 =", "Error!",
                 "Floating point overflow"},
         Binary({"PercentOverflow", "1 E 4000 % 1 E 4000 =", "Error!", "Floating point overflow"}),
-        KeyCase{"EntryBeyondTheRangeReadsZero", "1 E 5000 =", "0.0000"}),
+        KeyCase{"EntryBeyondTheRangeOverflows", "9 E 4933 =", "Error!", "Floating point overflow"},
+        KeyCase{"EntryJustBeyondTheRangeOverflows", "1.2 E 4932 =", "Error!",
+                "Floating point overflow"},
+        KeyCase{"GroupedDigitsCountInTheMagnitude", "1 ,000 E 4930 =", "Error!",
+                "Floating point overflow"},
+        KeyCase{"GroupedDigitsInsideTheRange", "1 ,000 E 4929 / 1 E 4932 =", "1.0000"},
+        KeyCase{"FractionBeyondTheRangeOverflows", "0.5 E 4933 +", "Error!",
+                "Floating point overflow"},
+        Ignore({"EntryOverflowNotIgnored", "2 + 9 E 4933 =", "Error!", "Floating point overflow"}),
+        KeyCase{"EntryInsideTheRangeConverts", "1.1 E 4932 / 1 E 4932 =", "1.1000"},
+        KeyCase{"EntryThatUnderflowsReadsZero", "1 E - 99999 =", "0.0000"},
+        KeyCase{"EntryThatUnderflowsAddsNothing", "1 E - 99999 + 2 =", "2.0000"},
+        KeyCase{"EntryWithZeroMantissaAndHugeExponent", "0 E 99999 + 2 =", "2.0000"},
+        KeyCase{"OverflowingEntryAtPercent", "5 + 9 E 4933 %", "Error!", "Floating point overflow"},
+        Postfix({"OverflowingEntryAtPostfixFunction", "9 E 4933 cos", "Error!",
+                 "Floating point overflow"}),
+        Postfix({"OverflowingEntryAtPostfixRoot", "9 E 4933 sqrt", "Error!",
+                 "Floating point overflow"}),
+        KeyCase{"OverflowingEntryAtRightBracket", "( 9 E 4933 )", "Error!",
+                "Floating point overflow"},
+        KeyCase{"OverflowingEntryAtRound", "9 E 4933 round:2", "Error!",
+                "Floating point overflow"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -519,6 +543,15 @@ TEST_F(EngineTest, EntryTextsWhileTyping) {
         {"1.5 E 3 +/- +/-", "1.5E3", "1.5E3"},
         {"1.5 E +/-", "1.5E-", "1.5E-"},
         {"1.5 E 9999999999 +/-", "1.5E-2147483647", "1.5E-2147483647"},
+        // Only an entry of zeros is reset by a digit: an exponent that makes the value read
+        // as 0 or overflow leaves the digits as typed.
+        {"1 E - 99999", "1E-99999", "1E-99999"},
+        {"1 E - 4951", "1E-4951", "1E-4951"},
+        {"9 E 4933", "9E4933", "9E4933"},
+        {"0 E 5", "0E5", "0E5"},
+        {"0 , 0", "0", "0,0"},
+        {"0 , 0 5", "5", "5"},
+        {"+ 0", "0", "+0"},
         {"1 , 000", "1,000", "1,000"},
         {", 5", "5", "5"},
         {"2 + 3 = .", "0.", "0."},
@@ -545,9 +578,11 @@ TEST_F(EngineTest, LastKeyCodes) {
         char LastCh;
     };
     const std::vector<Case> Cases = {
-        {"7", '7'},   {".", '.'},   {"1 ,", ','},   {"1 E", 'E'}, {"1 +", '+'},      {"(", '('},
-        {")", ')'},   {"1 =", '='}, {"1 sqr", ' '}, {"pi", ' '},  {"MR", ' '},       {"1 +/-", ' '},
-        {"1 C", ' '}, {"-", '-'},   {"1 bs", '1'},  {"sin", 'S'}, {"inv sqrt", 'q'}, {"3 abs", 'a'},
+        {"7", '7'},        {".", '.'},        {"1 ,", ','},      {"1 E", 'E'},    {"1 +", '+'},
+        {"(", '('},        {")", ')'},        {"1 =", '='},      {"1 sqr", ' '},  {"pi", ' '},
+        {"MR", ' '},       {"1 +/-", ' '},    {"1 C", ' '},      {"-", '-'},      {"1 bs", '1'},
+        {"1 E bs", '1'},   {"1 . E bs", '.'}, {"1 , E bs", ','}, {"- E bs", '-'}, {"E bs", 'E'},
+        {"1 E 2 bs", '2'}, {"sin", 'S'},      {"inv sqrt", 'q'}, {"3 abs", 'a'},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Keys);
@@ -592,6 +627,72 @@ TEST_F(EngineTest, GetAsFloatReadsEntryThenTopThenZero) {
     EXPECT_EQ(E->GetAsFloat(), 3);
     Keys("4.5");
     EXPECT_EQ(E->GetAsFloat(), 4.5L);
+}
+
+TEST_F(EngineTest, LongDigitRunsAtTheEdgesOfTheRange) {
+    // 2 followed by 4932 zeros, typed without an exponent, lies beyond the largest Extended.
+    Keys("2" + std::string(4932, '0') + " =");
+    EXPECT_EQ(E->GetDisplayStr(), "Error!");
+    EXPECT_EQ(E->GetLastError(), "Floating point overflow");
+
+    // A fraction with 5000 leading zeros reads as 0, but its digits are no zeros alone:
+    // change sign puts a minus in front instead of replacing the entry by a lone "-".
+    const std::string Tiny = "0." + std::string(5000, '0') + "1";
+    Keys("AC " + Tiny);
+    EXPECT_EQ(E->Entry(), Tiny);
+    EXPECT_EQ(E->GetAsFloat(), 0);
+    Keys("+/-");
+    EXPECT_EQ(E->Entry(), "-" + Tiny);
+    Keys("+/- 0 +/-");
+    EXPECT_EQ(E->Entry(), "-" + Tiny + "0");
+    Keys("AC 0.000 +/-"); // zeros only: the value is 0 and change sign leaves a lone "-"
+    EXPECT_EQ(E->Entry(), "-");
+}
+
+TEST_F(EngineTest, OverflowingEntryIsReportedWhereItIsTakenAsAValue) {
+    Keys("9 E 4933");
+    EXPECT_EQ(E->GetAsFloat(), 0); // a query reports nothing
+    EXPECT_EQ(ErrorCount, 0);
+    Events.clear();
+    E->SetDecimalPlaces(2); // re-shows the value, so the entry is converted
+    EXPECT_EQ(E->GetDisplayStr(), "Error!");
+    EXPECT_EQ(E->GetLastError(), "Floating point overflow");
+    EXPECT_EQ(E->Entry(), "");
+    EXPECT_EQ(Events.back(), "places");
+
+    Keys("AC");
+    E->SetMemory(3);
+    Keys("9 E 4933 M+");
+    EXPECT_EQ(E->Memory(), 3);
+    EXPECT_EQ(E->GetLastError(), "Floating point overflow");
+    EXPECT_EQ(E->HistoryLines(), (Lines{"- - - - ERROR - - - -", "M+"}));
+}
+
+TEST(EngineRandom, SeededGeneratorReplaysItsSequence) {
+    auto Draw = [](TVexlCalcEngine& Engine, int N) {
+        std::vector<Extended> Values;
+        for (int I = 0; I < N; ++I) {
+            Engine.InputRandom();
+            Values.push_back(Engine.GetAsFloat());
+        }
+        return Values;
+    };
+    TVexlCalcEngine A, B, C;
+    A.SetRandomSeed(42);
+    B.SetRandomSeed(42);
+    C.SetRandomSeed(43);
+    const std::vector<Extended> First = Draw(A, 5);
+    EXPECT_EQ(Draw(B, 5), First);
+    EXPECT_NE(Draw(C, 5), First);
+    // The seeded generator moves on from draw to draw; seeding again restarts it.
+    EXPECT_NE(First[0], First[1]);
+    EXPECT_NE(Draw(A, 5), First);
+    A.SetRandomSeed(42);
+    EXPECT_EQ(Draw(A, 5), First);
+    for (Extended R : First) {
+        EXPECT_GE(R, 0);
+        EXPECT_LT(R, 1);
+    }
 }
 
 TEST_F(EngineTest, ConstantsAreExactAndWrittenToTheTrail) {
@@ -663,6 +764,24 @@ TEST_F(EngineTest, StacksGrowByFiveAndNeverShrink) {
     Keys("AC");
     EXPECT_EQ(E->OperandCount(), 0);
     EXPECT_EQ(E->OperandCapacity(), Capacity);
+}
+
+TEST_F(EngineTest, StacksGrowToTopIndexPlusFive) {
+    // 20 slots at creation. A push that finds the top index at the last slot grows the
+    // stack to top index + 5 slots: the 21st push to 24, the 25th to 28.
+    for (int I = 0; I < 20; ++I) Keys("MR (");
+    EXPECT_EQ(E->OperandCapacity(), 20);
+    EXPECT_EQ(E->OperatorCapacity(), 20);
+    Keys("MR (");
+    EXPECT_EQ(E->OperandCapacity(), 24);
+    EXPECT_EQ(E->OperatorCapacity(), 24);
+    for (int I = 0; I < 3; ++I) Keys("MR (");
+    EXPECT_EQ(E->OperandCapacity(), 24);
+    Keys("MR (");
+    EXPECT_EQ(E->OperandCount(), 25);
+    EXPECT_EQ(E->OperandCapacity(), 28);
+    EXPECT_EQ(E->OperatorCount(), 25);
+    EXPECT_EQ(E->OperatorCapacity(), 28);
 }
 
 TEST_F(EngineTest, StateViewsOutsideTheStacksAreNeutral) {
@@ -890,6 +1009,36 @@ TEST_F(EngineTest, PrefixCodeReestablishesItsToggles) {
     EXPECT_FALSE(E->IsInv());
     EXPECT_EQ(Events.at(0), "history:0.5000");
     EXPECT_EQ(Events.at(1), "clear-toggles");
+}
+
+TEST_F(EngineTest, LowerCaseCodesAreReducedWithTheInverseToggleOn) {
+    // Every lower-case code switches inverse on for its reduction, R D U r d u switch
+    // hyperbolic on; the computation switches them off again, which the window sees.
+    struct Case {
+        const char* Keys;
+        const char* Result;
+        bool ClearsToggles;
+    };
+    const std::vector<Case> Cases = {
+        {"abs 5", "5.0000", true},      {"floor 5", "5.0000", true},
+        {"ceil 5", "5.0000", true},     {"sign 5", "1.0000", true},
+        {"inv sqrt 3", "9.0000", true}, {"inv log 2", "100.0000", true},
+        {"hyp cos 0", "1.0000", true},  {"inv hyp sin 0", "0.0000", true},
+        {"sqrt 4", "2.0000", false},    {"gamma 5", "24.0000", false},
+        {"lngamma 1", "0.0000", false}, {"sin 0", "0.0000", false},
+        {"log 100", "2.0000", false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Keys);
+        Keys("AC");
+        Keys(C.Keys);
+        Events.clear();
+        Keys("=");
+        EXPECT_EQ(E->GetDisplayStr(), C.Result);
+        EXPECT_EQ(std::count(Events.begin(), Events.end(), "clear-toggles"),
+                  C.ClearsToggles ? 1 : 0);
+        EXPECT_FALSE(E->IsInv() || E->IsHyp());
+    }
 }
 
 TEST_F(EngineTest, PrefixFunctionWithEmptyStackUsesZero) {
@@ -1242,6 +1391,13 @@ TEST_F(EngineTest, EvaluateStrRemovesTheCurrencyString) {
     EXPECT_EQ(E->EvaluateStr("$12.50 x 2"), 25);
     DefaultFormatSettings().CurrencyString = "EUR";
     EXPECT_EQ(E->EvaluateStr("12 eur x 2 Eur"), 24);
+}
+
+TEST_F(EngineTest, EvaluateStrLowersLettersBeyondAscii) {
+    EXPECT_EQ(E->EvaluateStr("2 x \u00C4\u00D6\u0141\u03A3\u0416"), 0);
+    EXPECT_EQ(E->GetLastError(), "Unknown Function - \u00E4\u00F6\u0142\u03C3\u0436");
+    DefaultFormatSettings().CurrencyString = "z\u0142";
+    EXPECT_EQ(E->EvaluateStr("12 Z\u0141 x 2"), 24);
 }
 
 TEST_F(EngineTest, EvaluateStrEmptiesTheLastError) {

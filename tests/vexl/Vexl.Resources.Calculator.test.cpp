@@ -180,6 +180,32 @@ TEST(CalculatorStrings, TellingRowsOfTheTranslations) {
     }
 }
 
+TEST(CalculatorStrings, CoverageOfTheLanguages) {
+    // 621 entries: the 156 English texts and the translations of ten languages.
+    struct Coverage {
+        TVexlLanguage Language;
+        int Entries;
+    };
+    const std::vector<Coverage> Languages = {
+        {elEnglishInt, 156}, {elBrazPort, 67},  {elChineseSimplified, 70},
+        {elCzech, 35},       {elDanish, 47},    {elFrench, 38},
+        {elGerman, 34},      {elNorwegian, 41}, {elPolish, 36},
+        {elRussian, 41},     {elSpanish, 56},
+    };
+    TVexlCalculatorStrings Table;
+    EXPECT_EQ(Table.TextCount(), 621);
+    for (const Coverage& C : Languages) {
+        EXPECT_EQ(Table.TextCount(C.Language), C.Entries) << C.Language;
+        // A translation is a text of its own, never blank.
+        for (int K = 0; K < VexlResCalcCount; ++K) {
+            const auto Key = static_cast<TVexlResCalc>(K);
+            if (Table.HasText(C.Language, Key)) {
+                EXPECT_FALSE(Table.GetName(C.Language, Key).empty()) << C.Language << " " << K;
+            }
+        }
+    }
+}
+
 TEST(CalculatorStrings, MissingTranslationsFallBackToEnglish) {
     TVexlCalculatorStrings Table;
     EXPECT_EQ(Table.GetName(elEnglishUS, ectErrorMsg), "Error!");
