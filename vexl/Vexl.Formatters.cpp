@@ -18,6 +18,90 @@ std::string EmptyText() {
 } // namespace
 
 // ---------------------------------------------------------------------------
+// TVexlFormatSettingsFields
+
+template <typename TBase>
+void TVexlFormatSettingsFields<TBase>::SetFormatSettings(const TFormatSettings& Value) {
+    if (FormatSettingsEqual(Value, FSettings)) return;
+    FSettings = Value;
+    FUseRegional = false;
+    RecordChanged();
+}
+
+template <typename TBase>
+void TVexlFormatSettingsFields<TBase>::SetUseRegional(bool Value) {
+    if (Value == FUseRegional) return;
+    FUseRegional = Value;
+    if (Value) FSettings = DefaultFormatSettings();
+    RecordChanged();
+}
+
+template <typename TBase>
+TVexlCurrencyFormat TVexlFormatSettingsFields<TBase>::CurrencyFormat() const {
+    return FSettings.CurrencyFormat > 3
+               ? cfUnknown
+               : static_cast<TVexlCurrencyFormat>(FSettings.CurrencyFormat);
+}
+
+template <typename TBase>
+TNegativeCurrencyFormat TVexlFormatSettingsFields<TBase>::NegCurrencyFormat() const {
+    return FSettings.NegCurrFormat > 15
+               ? ncfUnknown
+               : static_cast<TNegativeCurrencyFormat>(FSettings.NegCurrFormat);
+}
+
+template <typename TBase>
+template <typename T>
+void TVexlFormatSettingsFields<TBase>::SetField(T TFormatSettings::*Field, const T& Value) {
+    if (FUseRegional || FSettings.*Field == Value) return;
+    FSettings.*Field = Value;
+    RecordChanged();
+}
+
+template <typename TBase>
+void TVexlFormatSettingsFields<TBase>::SetSeparator(std::string TFormatSettings::*Field,
+                                                    const std::string& Value) {
+    if (!IsOneCodePoint(Value)) return;
+    SetField(Field, Value);
+}
+
+// Setter Name of a field of type Type, stored in the record field Field (as Stored).
+#define VEXL_FIELD_SETTER(Name, Type, Stored, Field)                                               \
+    template <typename TBase>                                                                      \
+    void TVexlFormatSettingsFields<TBase>::Set##Name(Type Value) {                                 \
+        SetField<Stored>(&TFormatSettings::Field, Value);                                          \
+    }
+
+#define VEXL_SEPARATOR_SETTER(Name)                                                                \
+    template <typename TBase>                                                                      \
+    void TVexlFormatSettingsFields<TBase>::Set##Name(const std::string& Value) {                   \
+        SetSeparator(&TFormatSettings::Name, Value);                                               \
+    }
+
+VEXL_FIELD_SETTER(CurrencyString, const std::string&, std::string, CurrencyString)
+VEXL_FIELD_SETTER(CurrencyDecimals, Byte, Byte, CurrencyDecimals)
+VEXL_FIELD_SETTER(CurrencyFormat, TVexlCurrencyFormat, Byte, CurrencyFormat)
+VEXL_FIELD_SETTER(NegCurrencyFormat, TNegativeCurrencyFormat, Byte, NegCurrFormat)
+VEXL_FIELD_SETTER(ShortDateFormat, const std::string&, std::string, ShortDateFormat)
+VEXL_FIELD_SETTER(LongDateFormat, const std::string&, std::string, LongDateFormat)
+VEXL_FIELD_SETTER(ShortTimeFormat, const std::string&, std::string, ShortTimeFormat)
+VEXL_FIELD_SETTER(LongTimeFormat, const std::string&, std::string, LongTimeFormat)
+VEXL_FIELD_SETTER(TimeAMString, const std::string&, std::string, TimeAMString)
+VEXL_FIELD_SETTER(TimePMString, const std::string&, std::string, TimePMString)
+VEXL_FIELD_SETTER(TwoDigitYearCenturyWindow, uint16_t, uint16_t, TwoDigitYearCenturyWindow)
+VEXL_SEPARATOR_SETTER(DateSeparator)
+VEXL_SEPARATOR_SETTER(TimeSeparator)
+VEXL_SEPARATOR_SETTER(ListSeparator)
+VEXL_SEPARATOR_SETTER(ThousandSeparator)
+VEXL_SEPARATOR_SETTER(DecimalSeparator)
+
+#undef VEXL_FIELD_SETTER
+#undef VEXL_SEPARATOR_SETTER
+
+template class TVexlFormatSettingsFields<TVexlBaseClass>;
+template class TVexlFormatSettingsFields<TVexlBaseSection>;
+
+// ---------------------------------------------------------------------------
 // TVexlFormatSettings
 
 TVexlFormatSettings::TVexlFormatSettings() {
@@ -30,12 +114,6 @@ void TVexlFormatSettings::Reset() {
     FSettings = DefaultFormatSettings();
 }
 
-void TVexlFormatSettings::SetFormatSettings(const TFormatSettings& Value) {
-    if (FormatSettingsEqual(Value, FSettings)) return;
-    FSettings = Value;
-    FUseRegional = false;
-}
-
 void TVexlFormatSettings::SetLocaleName(const std::string& Value) {
     if (Value == FLocaleName) return;
     if (Trim(Value).empty()) {
@@ -46,64 +124,6 @@ void TVexlFormatSettings::SetLocaleName(const std::string& Value) {
     FUseRegional = false;
     FLocaleName = Value;
     SetFormatSettings(FormatSettingsFromLocale(Value));
-}
-
-void TVexlFormatSettings::SetUseRegional(bool Value) {
-    if (Value == FUseRegional) return;
-    FUseRegional = Value;
-    if (Value) FSettings = DefaultFormatSettings();
-}
-
-TVexlCurrencyFormat TVexlFormatSettings::CurrencyFormat() const {
-    return FSettings.CurrencyFormat > 3
-               ? cfUnknown
-               : static_cast<TVexlCurrencyFormat>(FSettings.CurrencyFormat);
-}
-
-TNegativeCurrencyFormat TVexlFormatSettings::NegCurrencyFormat() const {
-    return FSettings.NegCurrFormat > 15
-               ? ncfUnknown
-               : static_cast<TNegativeCurrencyFormat>(FSettings.NegCurrFormat);
-}
-
-#define VEXL_HOLDER_SETTER(Name, Type, Field)                                                      \
-    void TVexlFormatSettings::Set##Name(Type Value) {                                              \
-        if (FUseRegional || FSettings.Field == Value) return;                                      \
-        FSettings.Field = Value;                                                                   \
-    }
-
-#define VEXL_HOLDER_SEPARATOR(Name)                                                                \
-    void TVexlFormatSettings::Set##Name(const std::string& Value) {                                \
-        if (FUseRegional || !IsOneCodePoint(Value) || FSettings.Name == Value) return;             \
-        FSettings.Name = Value;                                                                    \
-    }
-
-VEXL_HOLDER_SETTER(CurrencyString, const std::string&, CurrencyString)
-VEXL_HOLDER_SETTER(CurrencyDecimals, Byte, CurrencyDecimals)
-VEXL_HOLDER_SETTER(ShortDateFormat, const std::string&, ShortDateFormat)
-VEXL_HOLDER_SETTER(LongDateFormat, const std::string&, LongDateFormat)
-VEXL_HOLDER_SETTER(ShortTimeFormat, const std::string&, ShortTimeFormat)
-VEXL_HOLDER_SETTER(LongTimeFormat, const std::string&, LongTimeFormat)
-VEXL_HOLDER_SETTER(TimeAMString, const std::string&, TimeAMString)
-VEXL_HOLDER_SETTER(TimePMString, const std::string&, TimePMString)
-VEXL_HOLDER_SETTER(TwoDigitYearCenturyWindow, uint16_t, TwoDigitYearCenturyWindow)
-VEXL_HOLDER_SEPARATOR(DateSeparator)
-VEXL_HOLDER_SEPARATOR(TimeSeparator)
-VEXL_HOLDER_SEPARATOR(ListSeparator)
-VEXL_HOLDER_SEPARATOR(ThousandSeparator)
-VEXL_HOLDER_SEPARATOR(DecimalSeparator)
-
-#undef VEXL_HOLDER_SETTER
-#undef VEXL_HOLDER_SEPARATOR
-
-void TVexlFormatSettings::SetCurrencyFormat(TVexlCurrencyFormat Value) {
-    if (FUseRegional || FSettings.CurrencyFormat == static_cast<Byte>(Value)) return;
-    FSettings.CurrencyFormat = static_cast<Byte>(Value);
-}
-
-void TVexlFormatSettings::SetNegCurrencyFormat(TNegativeCurrencyFormat Value) {
-    if (FUseRegional || FSettings.NegCurrFormat == static_cast<Byte>(Value)) return;
-    FSettings.NegCurrFormat = static_cast<Byte>(Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -125,96 +145,8 @@ void TVexlFormatSettingsSection::Reset() {
     Changed();
 }
 
-void TVexlFormatSettingsSection::SetFormatSettings(const TFormatSettings& Value) {
-    if (FormatSettingsEqual(Value, FSettings)) return;
-    FSettings = Value;
-    FUseRegional = false;
-    Changed();
-}
-
 void TVexlFormatSettingsSection::SetLocaleName(const std::string& Value) {
     SetFormatSettings(FormatSettingsFromLocale(Value));
-}
-
-void TVexlFormatSettingsSection::SetUseRegional(bool Value) {
-    if (Value == FUseRegional) return;
-    FUseRegional = Value;
-    if (Value) FSettings = DefaultFormatSettings();
-    Changed();
-}
-
-TVexlCurrencyFormat TVexlFormatSettingsSection::CurrencyFormat() const {
-    return FSettings.CurrencyFormat > 3
-               ? cfUnknown
-               : static_cast<TVexlCurrencyFormat>(FSettings.CurrencyFormat);
-}
-
-TNegativeCurrencyFormat TVexlFormatSettingsSection::NegCurrencyFormat() const {
-    return FSettings.NegCurrFormat > 15
-               ? ncfUnknown
-               : static_cast<TNegativeCurrencyFormat>(FSettings.NegCurrFormat);
-}
-
-template <typename T>
-void TVexlFormatSettingsSection::SetField(T TFormatSettings::*Field, const T& Value) {
-    if (FUseRegional || FSettings.*Field == Value) return;
-    FSettings.*Field = Value;
-    Changed();
-}
-
-void TVexlFormatSettingsSection::SetSeparator(std::string TFormatSettings::*Field,
-                                              const std::string& Value) {
-    if (!IsOneCodePoint(Value)) return;
-    SetField(Field, Value);
-}
-
-void TVexlFormatSettingsSection::SetCurrencyString(const std::string& Value) {
-    SetField(&TFormatSettings::CurrencyString, Value);
-}
-void TVexlFormatSettingsSection::SetCurrencyDecimals(Byte Value) {
-    SetField(&TFormatSettings::CurrencyDecimals, Value);
-}
-void TVexlFormatSettingsSection::SetCurrencyFormat(TVexlCurrencyFormat Value) {
-    SetField(&TFormatSettings::CurrencyFormat, static_cast<Byte>(Value));
-}
-void TVexlFormatSettingsSection::SetNegCurrencyFormat(TNegativeCurrencyFormat Value) {
-    SetField(&TFormatSettings::NegCurrFormat, static_cast<Byte>(Value));
-}
-void TVexlFormatSettingsSection::SetDateSeparator(const std::string& Value) {
-    SetSeparator(&TFormatSettings::DateSeparator, Value);
-}
-void TVexlFormatSettingsSection::SetTimeSeparator(const std::string& Value) {
-    SetSeparator(&TFormatSettings::TimeSeparator, Value);
-}
-void TVexlFormatSettingsSection::SetListSeparator(const std::string& Value) {
-    SetSeparator(&TFormatSettings::ListSeparator, Value);
-}
-void TVexlFormatSettingsSection::SetThousandSeparator(const std::string& Value) {
-    SetSeparator(&TFormatSettings::ThousandSeparator, Value);
-}
-void TVexlFormatSettingsSection::SetDecimalSeparator(const std::string& Value) {
-    SetSeparator(&TFormatSettings::DecimalSeparator, Value);
-}
-void TVexlFormatSettingsSection::SetShortDateFormat(const std::string& Value) {
-    SetField(&TFormatSettings::ShortDateFormat, Value);
-}
-void TVexlFormatSettingsSection::SetLongDateFormat(const std::string& Value) {
-    SetField(&TFormatSettings::LongDateFormat, Value);
-}
-void TVexlFormatSettingsSection::SetShortTimeFormat(const std::string& Value) {
-    SetField(&TFormatSettings::ShortTimeFormat, Value);
-}
-void TVexlFormatSettingsSection::SetLongTimeFormat(const std::string& Value) {
-    SetField(&TFormatSettings::LongTimeFormat, Value);
-}
-void TVexlFormatSettingsSection::SetTimeAMString(const std::string& Value) {
-    SetField(&TFormatSettings::TimeAMString, Value);
-}
-void TVexlFormatSettingsSection::SetTimePMString(const std::string& Value) {
-    SetField(&TFormatSettings::TimePMString, Value);
-}
-void TVexlFormatSettingsSection::SetTwoDigitYearCenturyWindow(uint16_t Value) {
-    SetField(&TFormatSettings::TwoDigitYearCenturyWindow, Value);
 }
 
 bool TVexlFormatSettingsSection::IsStored(std::string_view PropertyName) const {

@@ -38,32 +38,28 @@ using TVexlFormatSettingsEvent =
     std::function<void(TObject* Sender, TFormatSettings& CustomSettings)>;
 
 // ---------------------------------------------------------------------------
-// TVexlFormatSettings
+// TVexlFormatSettingsFields
 
-// The format-settings holder inside every data formatter. Sends no change notification.
-class TVexlFormatSettings : public TVexlBaseClass {
+// The record, its regional state and the field properties, shared by the holder (TBase =
+// TVexlBaseClass) and the section (TBase = TVexlBaseSection). While UseRegional is true the
+// field setters are ignored. Every setter that changes the record or the state then calls
+// RecordChanged, which the section turns into its change signal.
+template <typename TBase>
+class TVexlFormatSettingsFields : public TBase {
 public:
-    TVexlFormatSettings();
-
-    // UseRegional := true and the record := a copy of the default settings; the locale
-    // name is left as it is.
-    void Reset() override;
-
     const TFormatSettings& FormatSettings() const { return FSettings; }
     // Nothing when Value equals the record (FormatSettingsEqual); otherwise stores it and
     // the state becomes custom.
     void SetFormatSettings(const TFormatSettings& Value);
 
     const std::string& LocaleName() const { return FLocaleName; }
-    // Nothing when unchanged. A non-blank name makes the state custom, stores the name and
-    // assigns that locale's settings; a blank name sets UseRegional true.
-    void SetLocaleName(const std::string& Value);
 
     bool UseRegional() const { return FUseRegional; }
     // Nothing when unchanged; true also takes a fresh copy of the default settings.
     void SetUseRegional(bool Value);
 
-    // Field access; setters are ignored in the regional state.
+    // Field access; setters are ignored in the regional state, and the separator setters
+    // also when the value is not exactly one code point.
     std::string CurrencyString() const { return FSettings.CurrencyString; }
     void SetCurrencyString(const std::string& Value);
     Byte CurrencyDecimals() const { return FSettings.CurrencyDecimals; }
@@ -100,80 +96,8 @@ public:
     void SetTwoDigitYearCenturyWindow(uint16_t Value);
 
 protected:
-    TFormatSettings FSettings;
-    bool FUseRegional = true;
-    std::string FLocaleName;
-};
-
-// ---------------------------------------------------------------------------
-// TVexlFormatSettingsSection
-
-// The format-settings record published as a section. Every effective change gives the
-// change signal: OnChange (with the section as sender) when the section is Active.
-class TVexlFormatSettingsSection : public TVexlBaseSection {
-public:
-    TVexlFormatSettingsSection();
-
-    // UseRegional := true, the record := a copy of the default settings, then the change
-    // signal (always).
-    void Reset() override;
-    // True exactly when UseRegional is true.
-    bool AllDefaults() const override { return FUseRegional; }
-
-    const TFormatSettings& FormatSettings() const { return FSettings; }
-    // Nothing when Value equals the record; otherwise stores it, the state becomes custom
-    // and the change signal is given.
-    void SetFormatSettings(const TFormatSettings& Value);
-
-    // The section keeps no locale name: always blank.
-    const std::string& LocaleName() const { return FLocaleName; }
-    // Takes the named locale's settings; when they differ from the record, the record is
-    // replaced, UseRegional becomes false and the change signal is given.
-    void SetLocaleName(const std::string& Value);
-
-    bool UseRegional() const { return FUseRegional; }
-    void SetUseRegional(bool Value);
-
-    std::string CurrencyString() const { return FSettings.CurrencyString; }
-    void SetCurrencyString(const std::string& Value);
-    Byte CurrencyDecimals() const { return FSettings.CurrencyDecimals; }
-    void SetCurrencyDecimals(Byte Value);
-    TVexlCurrencyFormat CurrencyFormat() const;
-    void SetCurrencyFormat(TVexlCurrencyFormat Value);
-    TNegativeCurrencyFormat NegCurrencyFormat() const;
-    void SetNegCurrencyFormat(TNegativeCurrencyFormat Value);
-    std::string DateSeparator() const { return FSettings.DateSeparator; }
-    void SetDateSeparator(const std::string& Value);
-    std::string TimeSeparator() const { return FSettings.TimeSeparator; }
-    void SetTimeSeparator(const std::string& Value);
-    std::string ListSeparator() const { return FSettings.ListSeparator; }
-    void SetListSeparator(const std::string& Value);
-    std::string ThousandSeparator() const { return FSettings.ThousandSeparator; }
-    void SetThousandSeparator(const std::string& Value);
-    std::string DecimalSeparator() const { return FSettings.DecimalSeparator; }
-    void SetDecimalSeparator(const std::string& Value);
-    std::string ShortDateFormat() const { return FSettings.ShortDateFormat; }
-    void SetShortDateFormat(const std::string& Value);
-    std::string LongDateFormat() const { return FSettings.LongDateFormat; }
-    void SetLongDateFormat(const std::string& Value);
-    std::string ShortTimeFormat() const { return FSettings.ShortTimeFormat; }
-    void SetShortTimeFormat(const std::string& Value);
-    std::string LongTimeFormat() const { return FSettings.LongTimeFormat; }
-    void SetLongTimeFormat(const std::string& Value);
-    std::string TimeAMString() const { return FSettings.TimeAMString; }
-    void SetTimeAMString(const std::string& Value);
-    std::string TimePMString() const { return FSettings.TimePMString; }
-    void SetTimePMString(const std::string& Value);
-    uint16_t TwoDigitYearCenturyWindow() const { return FSettings.TwoDigitYearCenturyWindow; }
-    void SetTwoDigitYearCenturyWindow(uint16_t Value);
-
-    // "Active" when false; "UseRegional" when false; the sixteen field properties only
-    // when UseRegional is false; "LocaleName" and "AllDefaults" never.
-    bool IsStored(std::string_view PropertyName) const;
-
-protected:
-    // OnChange when Active.
-    void Changed();
+    // After a setter changed the record or the regional state; nothing here.
+    virtual void RecordChanged() {}
 
     TFormatSettings FSettings;
     bool FUseRegional = true;
@@ -183,6 +107,57 @@ private:
     template <typename T>
     void SetField(T TFormatSettings::*Field, const T& Value);
     void SetSeparator(std::string TFormatSettings::*Field, const std::string& Value);
+};
+
+extern template class TVexlFormatSettingsFields<TVexlBaseClass>;
+extern template class TVexlFormatSettingsFields<TVexlBaseSection>;
+
+// ---------------------------------------------------------------------------
+// TVexlFormatSettings
+
+// The format-settings holder inside every data formatter. Sends no change notification.
+class TVexlFormatSettings : public TVexlFormatSettingsFields<TVexlBaseClass> {
+public:
+    TVexlFormatSettings();
+
+    // UseRegional := true and the record := a copy of the default settings; the locale
+    // name is left as it is.
+    void Reset() override;
+
+    // Nothing when unchanged. A non-blank name makes the state custom, stores the name and
+    // assigns that locale's settings; a blank name sets UseRegional true.
+    void SetLocaleName(const std::string& Value);
+};
+
+// ---------------------------------------------------------------------------
+// TVexlFormatSettingsSection
+
+// The format-settings record published as a section. Every effective change gives the
+// change signal: OnChange (with the section as sender) when the section is Active.
+class TVexlFormatSettingsSection : public TVexlFormatSettingsFields<TVexlBaseSection> {
+public:
+    TVexlFormatSettingsSection();
+
+    // UseRegional := true, the record := a copy of the default settings, then the change
+    // signal (always).
+    void Reset() override;
+    // True exactly when UseRegional is true.
+    bool AllDefaults() const override { return FUseRegional; }
+
+    // The section keeps no locale name: LocaleName is always blank. Takes the named
+    // locale's settings; when they differ from the record, the record is replaced,
+    // UseRegional becomes false and the change signal is given.
+    void SetLocaleName(const std::string& Value);
+
+    // "Active" when false; "UseRegional" when false; the sixteen field properties only
+    // when UseRegional is false; "LocaleName" and "AllDefaults" never.
+    bool IsStored(std::string_view PropertyName) const;
+
+protected:
+    // OnChange when Active.
+    void Changed();
+    // Every effective change of the record or the state gives the change signal.
+    void RecordChanged() override { Changed(); }
 };
 
 // ---------------------------------------------------------------------------

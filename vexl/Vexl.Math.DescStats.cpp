@@ -52,6 +52,14 @@ Extended Quartile(const std::vector<Extended>& V, Extended P, TVexlQuartileType 
     return V[Lo] + F * (V[Hi] - V[Lo]);
 }
 
+// Stores Value in Field; false when it was there already.
+template <typename T>
+bool Change(T& Field, T Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+
 } // namespace
 
 TVexlDescStats::TVexlDescStats() {
@@ -111,16 +119,13 @@ void TVexlDescStats::SetCount(Integer Value) {
     Invalidate();
 }
 
+// Both options change the results only: the values stay as they are.
 void TVexlDescStats::SetStatsType(TVexlStatsType Value) {
-    if (Value == FStatsType) return;
-    FStatsType = Value;
-    FComputed = false;
+    if (Change(FStatsType, Value)) FComputed = false;
 }
 
 void TVexlDescStats::SetQuartileType(TVexlQuartileType Value) {
-    if (Value == FQuartileType) return;
-    FQuartileType = Value;
-    FComputed = false;
+    if (Change(FQuartileType, Value)) FComputed = false;
 }
 
 void TVexlDescStats::SetFormatter(TVexlFloatFormatter* Value) {
@@ -235,10 +240,8 @@ void TVexlDescStats::Compute() const {
     if (Size == 1) {
         FQuartile1 = FQuartile3 = V[0];
     } else if (!(FQuartileType == qtExcelExc && Size <= 2)) {
-        FQuartile1 = Quartile(V, 0.25L, FQuartileType);
-        FQuartile3 = Quartile(V, 0.75L, FQuartileType);
-        CheckFinite(FQuartile1);
-        CheckFinite(FQuartile3);
+        FQuartile1 = CheckFinite(Quartile(V, 0.25L, FQuartileType));
+        FQuartile3 = CheckFinite(Quartile(V, 0.75L, FQuartileType));
     }
 
     // 6. Finish.
@@ -253,12 +256,9 @@ void TVexlDescStats::Compute() const {
         FVariance = CheckFinite(Variance);
         FStdDev = std::sqrt(Variance);
     }
-    FIQR = FQuartile3 - FQuartile1;
-    FFenceLower = FQuartile1 - 1.5L * FIQR;
-    FFenceUpper = FQuartile3 + 1.5L * FIQR;
-    CheckFinite(FIQR);
-    CheckFinite(FFenceLower);
-    CheckFinite(FFenceUpper);
+    FIQR = CheckFinite(FQuartile3 - FQuartile1);
+    FFenceLower = CheckFinite(FQuartile1 - 1.5L * FIQR);
+    FFenceUpper = CheckFinite(FQuartile3 + 1.5L * FIQR);
     FComputed = true;
 
     // 7. Second pass: third and fourth powers of the deviations.

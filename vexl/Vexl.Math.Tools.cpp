@@ -85,6 +85,132 @@ Int64 ToInt64(Extended X) {
     return static_cast<Int64>(X);
 }
 
+// ---------------------------------------------------------------------------
+// One implementation for both floating types
+
+// What differs between the Extended and the Double version of a helper: the zero test,
+// the tolerance, the limit for a single zero, a tenth, the range check of a result and the
+// power of a positive base.
+template <typename T>
+struct TFloatKind;
+
+template <>
+struct TFloatKind<Extended> {
+    static constexpr Extended Tolerance = ExtendedTolerance;
+    static constexpr Extended SingleZeroLimit = ExtendedSingleZeroLimit;
+    static constexpr Extended Tenth = 0.1L;
+    static bool IsZero(Extended X) { return FloatIsZero(X); }
+    static Extended Checked(Extended X) { return CheckFinite(X); }
+    static Extended Power(Extended Base, Extended Exponent) {
+        return CheckFinite(std::pow(Base, Exponent));
+    }
+};
+
+template <>
+struct TFloatKind<Double> {
+    static constexpr Double Tolerance = DoubleTolerance;
+    static constexpr Double SingleZeroLimit = DoubleSingleZeroLimit;
+    static constexpr Double Tenth = 0.1;
+    static bool IsZero(Double X) { return DoubleIsZero(X); }
+    static Double Checked(Double X) { return CheckDouble(X); }
+    // Taken in Extended, then rounded to Double as the platform stores it.
+    static Double Power(Double Base, Double Exponent) {
+        return ToDouble(std::pow(static_cast<Extended>(Base), static_cast<Extended>(Exponent)));
+    }
+};
+
+template <typename T>
+T RelToleranceOf(T X1, T X2, T Tol) {
+    if (X1 == 0 && X2 == 0) return std::fabs(Tol);
+    if (X1 == 0) return std::fabs(X2) * TFloatKind<T>::Tenth;
+    if (X2 == 0) return std::fabs(X1) * TFloatKind<T>::Tenth;
+    return std::fmin(std::fabs(X1), std::fabs(X2)) * std::fabs(Tol);
+}
+
+template <typename T>
+bool SameOf(T X1, T X2, T Tol, bool Strict = false) {
+    if (X1 == 0 && X2 == 0) return true;
+    if (X1 == 0 || X2 == 0) {
+        if (Strict) return false;
+        const T Other = X1 == 0 ? X2 : X1;
+        return std::log10(std::fabs(Other)) < TFloatKind<T>::SingleZeroLimit;
+    }
+    return std::fabs(X1 - X2) <= RelToleranceOf(X1, X2, Tol);
+}
+
+// Bound is the exact floor (Step 1) or ceiling (Step -1) of X. It is kept when X is the
+// same as it; otherwise the next integer toward X, Bound + Step, is taken when X is the
+// same as that one.
+template <typename T>
+Int64 IntegerBound(T X, T Bound, T Step) {
+    constexpr T Tol = TFloatKind<T>::Tolerance;
+    if (!SameOf(Bound, X, Tol) && SameOf(Bound + Step, X, Tol)) Bound += Step;
+    return ToInt64(Bound);
+}
+
+// The logarithms' domain: X >= |Min|, else "Value must be > 0"; a zero X that the caller
+// allowed is the platform's division by zero, never -INF.
+template <typename T>
+void CheckLogArgument(T X, T Min) {
+    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
+    if (X == 0) throw EZeroDivide();
+}
+
+template <typename T>
+T Log10Of(T X, T Min) {
+    CheckLogArgument(X, Min);
+    return TFloatKind<T>::Checked(std::log10(X));
+}
+
+template <typename T>
+T IntPowerOf(Integer N, T X) {
+    using Kind = TFloatKind<T>;
+    if (N == 0) return 1;
+    if (Kind::IsZero(X)) {
+        if (N < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (SameOf<T>(X, 1, Kind::Tolerance)) return 1;
+    if (SameOf<T>(X, -1, Kind::Tolerance)) return (N % 2 != 0) ? -1 : 1;
+    uint32_t E = Magnitude(N);
+    T Base = X;
+    T R = 1;
+    while (E > 0) {
+        while (E % 2 == 0) {
+            E /= 2;
+            Base *= Base;
+            if (std::isinf(Base)) throw EOverflow();
+        }
+        R *= Base;
+        if (std::isinf(R)) throw EOverflow();
+        --E;
+    }
+    return N < 0 ? Reciprocal(R) : R;
+}
+
+// An exponent that is an integer up to the tolerance and lies in the 32-bit range: such a
+// power is taken as an integer power.
+template <typename T>
+bool IsIntegerExponent(T X) {
+    return SameOf(X, std::trunc(X), TFloatKind<T>::Tolerance) && X >= -2147483648.0L &&
+           X <= 2147483647.0L;
+}
+
+template <typename T>
+T XtoYOf(T Base, T Exponent) {
+    using Kind = TFloatKind<T>;
+    if (Kind::IsZero(Exponent)) return 1;
+    if (Kind::IsZero(Base)) {
+        if (Exponent < 0) RaiseMath(emtZeroToNegPower);
+        return 0;
+    }
+    if (SameOf<T>(Base, 1, Kind::Tolerance)) return 1;
+    if (IsIntegerExponent(Exponent))
+        return IntPowerOf(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
+    if (Base > 0 || std::isnan(Base)) return Kind::Power(Base, Exponent);
+    RaiseMath(emtInvalidXtoY);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -103,37 +229,19 @@ bool DoubleIsZero(Double X, Double Tol) {
 }
 
 Extended FloatRelTolerance(Extended X1, Extended X2, Extended Tol) {
-    if (X1 == 0 && X2 == 0) return std::fabs(Tol);
-    if (X1 == 0) return std::fabs(X2) * 0.1L;
-    if (X2 == 0) return std::fabs(X1) * 0.1L;
-    return std::fmin(std::fabs(X1), std::fabs(X2)) * std::fabs(Tol);
+    return RelToleranceOf(X1, X2, Tol);
 }
 
 Double DoubleRelTolerance(Double X1, Double X2, Double Tol) {
-    if (X1 == 0 && X2 == 0) return std::fabs(Tol);
-    if (X1 == 0) return std::fabs(X2) * 0.1;
-    if (X2 == 0) return std::fabs(X1) * 0.1;
-    return std::fmin(std::fabs(X1), std::fabs(X2)) * std::fabs(Tol);
+    return RelToleranceOf(X1, X2, Tol);
 }
 
 bool FloatSame(Extended X1, Extended X2, Extended Tol, bool Strict) {
-    if (X1 == 0 && X2 == 0) return true;
-    if (X1 == 0 || X2 == 0) {
-        if (Strict) return false;
-        const Extended Other = X1 == 0 ? X2 : X1;
-        return std::log10(std::fabs(Other)) < ExtendedSingleZeroLimit;
-    }
-    return std::fabs(X1 - X2) <= FloatRelTolerance(X1, X2, Tol);
+    return SameOf(X1, X2, Tol, Strict);
 }
 
 bool DoubleSame(Double X1, Double X2, Double Tol, bool Strict) {
-    if (X1 == 0 && X2 == 0) return true;
-    if (X1 == 0 || X2 == 0) {
-        if (Strict) return false;
-        const Double Other = X1 == 0 ? X2 : X1;
-        return std::log10(std::fabs(Other)) < DoubleSingleZeroLimit;
-    }
-    return std::fabs(X1 - X2) <= DoubleRelTolerance(X1, X2, Tol);
+    return SameOf(X1, X2, Tol, Strict);
 }
 
 bool FloatDiffers(Extended X1, Extended X2, Extended Tol, bool Strict) {
@@ -215,27 +323,19 @@ Extended RoundToPlaces(Integer Places, Extended X) {
 // next integer toward X is taken when X is the same as that one.
 
 Int64 FloatFloor(Extended X) {
-    Extended R = std::floor(X);
-    if (!FloatSame(R, X, ExtendedTolerance) && FloatSame(R + 1, X, ExtendedTolerance)) R += 1;
-    return ToInt64(R);
+    return IntegerBound(X, std::floor(X), 1.0L);
 }
 
 Int64 FloatCeiling(Extended X) {
-    Extended R = std::ceil(X);
-    if (!FloatSame(R, X, ExtendedTolerance) && FloatSame(R - 1, X, ExtendedTolerance)) R -= 1;
-    return ToInt64(R);
+    return IntegerBound(X, std::ceil(X), -1.0L);
 }
 
 Int64 DoubleFloor(Double X) {
-    Double R = std::floor(X);
-    if (!DoubleSame(R, X, DoubleTolerance) && DoubleSame(R + 1, X, DoubleTolerance)) R += 1;
-    return ToInt64(R);
+    return IntegerBound(X, std::floor(X), 1.0);
 }
 
 Int64 DoubleCeiling(Double X) {
-    Double R = std::ceil(X);
-    if (!DoubleSame(R, X, DoubleTolerance) && DoubleSame(R - 1, X, DoubleTolerance)) R -= 1;
-    return ToInt64(R);
+    return IntegerBound(X, std::ceil(X), -1.0);
 }
 
 Integer FloorDiv(Integer A, Integer B) {
@@ -250,106 +350,39 @@ Integer FloorDiv(Integer A, Integer B) {
 // Logarithms and powers
 
 Extended FloatLog2(Extended X, Extended Min) {
-    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
-    if (X == 0) throw EZeroDivide();
+    CheckLogArgument(X, Min);
     return CheckFinite(std::log2(X));
 }
 
 Extended FloatLog10(Extended X, Extended Min) {
-    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
-    if (X == 0) throw EZeroDivide();
-    return CheckFinite(std::log10(X));
+    return Log10Of(X, Min);
 }
 
 Double DoubleLog10(Double X, Double Min) {
-    if (!(X >= std::fabs(Min))) RaiseMath(emtValueGZero);
-    if (X == 0) throw EZeroDivide();
-    return CheckDouble(std::log10(X));
+    return Log10Of(X, Min);
 }
 
 Extended FloatIntPower(Integer N, Extended X) {
-    if (N == 0) return 1;
-    if (FloatIsZero(X)) {
-        if (N < 0) RaiseMath(emtZeroToNegPower);
-        return 0;
-    }
-    if (FloatSame(X, 1, ExtendedTolerance)) return 1;
-    if (FloatSame(X, -1, ExtendedTolerance)) return (N % 2 != 0) ? -1 : 1;
-    uint32_t E = Magnitude(N);
-    Extended Base = X;
-    Extended R = 1;
-    while (E > 0) {
-        while (E % 2 == 0) {
-            E /= 2;
-            Base *= Base;
-            if (std::isinf(Base)) throw EOverflow();
-        }
-        R *= Base;
-        if (std::isinf(R)) throw EOverflow();
-        --E;
-    }
-    return N < 0 ? Reciprocal(R) : R;
+    return IntPowerOf(N, X);
 }
 
 Double DoubleIntPower(Integer N, Double X) {
-    if (N == 0) return 1;
-    if (DoubleIsZero(X)) {
-        if (N < 0) RaiseMath(emtZeroToNegPower);
-        return 0;
-    }
-    if (DoubleSame(X, 1, DoubleTolerance)) return 1;
-    if (DoubleSame(X, -1, DoubleTolerance)) return (N % 2 != 0) ? -1 : 1;
-    uint32_t E = Magnitude(N);
-    Double Base = X;
-    Double R = 1;
-    while (E > 0) {
-        while (E % 2 == 0) {
-            E /= 2;
-            Base *= Base;
-            if (std::isinf(Base)) throw EOverflow();
-        }
-        R *= Base;
-        if (std::isinf(R)) throw EOverflow();
-        --E;
-    }
-    return N < 0 ? Reciprocal(R) : R;
+    return IntPowerOf(N, X);
 }
 
 Extended FloatXtoY(Extended Base, Extended Exponent) {
-    if (FloatIsZero(Exponent)) return 1;
-    if (FloatIsZero(Base)) {
-        if (Exponent < 0) RaiseMath(emtZeroToNegPower);
-        return 0;
-    }
-    if (FloatSame(Base, 1, ExtendedTolerance)) return 1;
-    if (FloatSame(Exponent, std::trunc(Exponent), ExtendedTolerance) &&
-        Exponent >= -2147483648.0L && Exponent <= 2147483647.0L)
-        return FloatIntPower(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
-    if (Base > 0 || std::isnan(Base)) return CheckFinite(std::pow(Base, Exponent));
-    RaiseMath(emtInvalidXtoY);
+    return XtoYOf(Base, Exponent);
 }
 
 Double DoubleXtoY(Double Base, Double Exponent) {
-    if (DoubleIsZero(Exponent)) return 1;
-    if (DoubleIsZero(Base)) {
-        if (Exponent < 0) RaiseMath(emtZeroToNegPower);
-        return 0;
-    }
-    if (DoubleSame(Base, 1, DoubleTolerance)) return 1;
-    if (DoubleSame(Exponent, std::trunc(Exponent), DoubleTolerance) && Exponent >= -2147483648.0 &&
-        Exponent <= 2147483647.0)
-        return DoubleIntPower(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
-    if (Base > 0 || std::isnan(Base))
-        return ToDouble(std::pow(static_cast<Extended>(Base), static_cast<Extended>(Exponent)));
-    RaiseMath(emtInvalidXtoY);
+    return XtoYOf(Base, Exponent);
 }
 
 Extended FloatPow2(Extended X) {
     if (FloatIsZero(X)) return 1;
     // Integral exponents take the exact integer power, in Extended so that the whole
     // Extended range is reachable (a double power would overflow from 2^1024 on).
-    if (FloatSame(X, std::trunc(X), ExtendedTolerance) && X >= -2147483648.0L && X <= 2147483647.0L)
-        return FloatIntPower(static_cast<Integer>(RoundHalfEven(X)), 2.0L);
+    if (IsIntegerExponent(X)) return IntPowerOf(static_cast<Integer>(RoundHalfEven(X)), 2.0L);
     return CheckFinite(std::exp2(X));
 }
 

@@ -4,6 +4,8 @@
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <utility>
+
 namespace vexl {
 
 namespace {
@@ -171,36 +173,24 @@ void TVexlCalculator::SetRadians(bool Value) {
     FCalcEngine->SetAngleMode(Value ? amRadians : amDegrees);
 }
 
-Byte TVexlCalculator::DecimalPlaces() const {
-    return FCalcEngine->DecimalPlaces();
-}
-void TVexlCalculator::SetDecimalPlaces(Byte Value) {
-    FCalcEngine->SetDecimalPlaces(Value);
-}
-bool TVexlCalculator::Precedence() const {
-    return FCalcEngine->Precedence();
-}
-void TVexlCalculator::SetPrecedence(bool Value) {
-    FCalcEngine->SetPrecedence(Value);
-}
-bool TVexlCalculator::OperatorSameLine() const {
-    return FCalcEngine->OperatorSameLine();
-}
-void TVexlCalculator::SetOperatorSameLine(bool Value) {
-    FCalcEngine->SetOperatorSameLine(Value);
-}
-bool TVexlCalculator::PrefixFunctions() const {
-    return FCalcEngine->PrefixFunctions();
-}
-void TVexlCalculator::SetPrefixFunctions(bool Value) {
-    FCalcEngine->SetPrefixFunctions(Value);
-}
-bool TVexlCalculator::BinaryPercent() const {
-    return FCalcEngine->BinaryPercent();
-}
-void TVexlCalculator::SetBinaryPercent(bool Value) {
-    FCalcEngine->SetBinaryPercent(Value);
-}
+// Name() and SetName(Value) hand through to the engine's property of the same name.
+#define VEXL_ENGINE_PROPERTY(Type, Name)                                                           \
+    Type TVexlCalculator::Name() const {                                                           \
+        return FCalcEngine->Name();                                                                \
+    }                                                                                              \
+    void TVexlCalculator::Set##Name(Type Value) {                                                  \
+        FCalcEngine->Set##Name(Value);                                                             \
+    }
+
+VEXL_ENGINE_PROPERTY(Byte, DecimalPlaces)
+VEXL_ENGINE_PROPERTY(bool, Precedence)
+VEXL_ENGINE_PROPERTY(bool, OperatorSameLine)
+VEXL_ENGINE_PROPERTY(bool, PrefixFunctions)
+VEXL_ENGINE_PROPERTY(bool, BinaryPercent)
+VEXL_ENGINE_PROPERTY(Extended, Memory)
+
+#undef VEXL_ENGINE_PROPERTY
+
 bool TVexlCalculator::IgnoreError() const {
     return FCalcEngine->IgnoreError;
 }
@@ -213,12 +203,6 @@ Extended TVexlCalculator::Value() const {
 }
 void TVexlCalculator::SetValue(Extended Value) {
     FCalcEngine->InputValue(Value);
-}
-Extended TVexlCalculator::Memory() const {
-    return FCalcEngine->Memory();
-}
-void TVexlCalculator::SetMemory(Extended Value) {
-    FCalcEngine->SetMemory(Value);
 }
 
 Extended TVexlCalculator::GetVariable(Integer Index) const {
@@ -248,82 +232,62 @@ bool TVexlCalculator::IsStored(std::string_view Name) const {
     if (Name == "AsFloat") return false;
     if (Name == "Title") return FTitle != E.GetName(ectCalculator);
     if (Name == "ExitHint") return FExitHint != E.GetName(ectExitHint);
-    // Properties with a default: written when they differ from it.
-    if (Name == "LoadMemoryAtStart") return !FUseMemory;
-    if (Name == "StoreValue") return !FStoreValue;
-    if (Name == "Precedence") return !E.Precedence();
-    if (Name == "PrefixFunctions") return !E.PrefixFunctions();
-    if (Name == "DecimalPlaces") return E.DecimalPlaces() != DefaultDecimalPlaces;
-    if (Name == "OperatorSameLine") return E.OperatorSameLine();
-    if (Name == "BinaryPercent") return E.BinaryPercent();
-    if (Name == "OverrideDecimalPlaces") return FOverrideDecimalPlaces;
-    if (Name == "ReadOnlyDecimalPlaces") return FReadOnlyDecimalPlaces;
-    if (Name == "SmallCalc") return FSmallCalc;
-    if (Name == "CalculatorType") return FCalculatorType != ctStandard;
-    if (Name == "Radians") return E.AngleMode() != amRadians;
-    if (Name == "Position") return FPosition != poScreenCenter;
-    if (Name == "IgnoreError") return E.IgnoreError;
-    // Events: written when a handler is set.
-    if (Name == "OnLanguageChange") return static_cast<bool>(E.OnLanguageChange);
-    if (Name == "OnError") return static_cast<bool>(E.OnError);
-    if (Name == "OnHistoryChange") return static_cast<bool>(E.OnHistoryChange);
-    if (Name == "OnDisplayChange") return static_cast<bool>(E.OnDisplayChange);
-    if (Name == "OnMemoryChange") return static_cast<bool>(E.OnMemoryChange);
-    if (Name == "OnDecimalPlacesChange") return static_cast<bool>(E.OnDecimalPlacesChange);
-    if (Name == "OnAngleModeChange") return static_cast<bool>(E.OnAngleModeChange);
-    if (Name == "OnStartCalculator") return static_cast<bool>(OnStartCalculator);
-    if (Name == "OnStartSciCalculator") return static_cast<bool>(OnStartSciCalculator);
-    if (Name == "OnExecute") return static_cast<bool>(OnExecute);
-    if (Name == "OnExecutePos") return static_cast<bool>(OnExecutePos);
-    if (Name == "OnPopupHeight") return static_cast<bool>(OnPopupHeight);
-    if (Name == "OnPopupWidth") return static_cast<bool>(OnPopupWidth);
+    // Properties with a default are written when they differ from it; events when a
+    // handler is set.
+    const std::pair<std::string_view, bool> Rules[] = {
+        {"LoadMemoryAtStart", !FUseMemory},
+        {"StoreValue", !FStoreValue},
+        {"Precedence", !E.Precedence()},
+        {"PrefixFunctions", !E.PrefixFunctions()},
+        {"DecimalPlaces", E.DecimalPlaces() != DefaultDecimalPlaces},
+        {"OperatorSameLine", E.OperatorSameLine()},
+        {"BinaryPercent", E.BinaryPercent()},
+        {"OverrideDecimalPlaces", FOverrideDecimalPlaces},
+        {"ReadOnlyDecimalPlaces", FReadOnlyDecimalPlaces},
+        {"SmallCalc", FSmallCalc},
+        {"CalculatorType", FCalculatorType != ctStandard},
+        {"Radians", E.AngleMode() != amRadians},
+        {"Position", FPosition != poScreenCenter},
+        {"IgnoreError", E.IgnoreError},
+        {"OnLanguageChange", static_cast<bool>(E.OnLanguageChange)},
+        {"OnError", static_cast<bool>(E.OnError)},
+        {"OnHistoryChange", static_cast<bool>(E.OnHistoryChange)},
+        {"OnDisplayChange", static_cast<bool>(E.OnDisplayChange)},
+        {"OnMemoryChange", static_cast<bool>(E.OnMemoryChange)},
+        {"OnDecimalPlacesChange", static_cast<bool>(E.OnDecimalPlacesChange)},
+        {"OnAngleModeChange", static_cast<bool>(E.OnAngleModeChange)},
+        {"OnStartCalculator", static_cast<bool>(OnStartCalculator)},
+        {"OnStartSciCalculator", static_cast<bool>(OnStartSciCalculator)},
+        {"OnExecute", static_cast<bool>(OnExecute)},
+        {"OnExecutePos", static_cast<bool>(OnExecutePos)},
+        {"OnPopupHeight", static_cast<bool>(OnPopupHeight)},
+        {"OnPopupWidth", static_cast<bool>(OnPopupWidth)},
+    };
+    for (const auto& [RuleName, Stored] : Rules)
+        if (Name == RuleName) return Stored;
     return false;
 }
 
 // ---------------------------------------------------------------------------
 // Engine events
 
-TVexlLanguageChangeEvent TVexlCalculator::GetOnLanguageChange() const {
-    return FCalcEngine->OnLanguageChange;
-}
-void TVexlCalculator::SetOnLanguageChange(TVexlLanguageChangeEvent Value) {
-    FCalcEngine->OnLanguageChange = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnError() const {
-    return FCalcEngine->OnError;
-}
-void TVexlCalculator::SetOnError(TNotifyEvent Value) {
-    FCalcEngine->OnError = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnHistoryChange() const {
-    return FCalcEngine->OnHistoryChange;
-}
-void TVexlCalculator::SetOnHistoryChange(TNotifyEvent Value) {
-    FCalcEngine->OnHistoryChange = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnDisplayChange() const {
-    return FCalcEngine->OnDisplayChange;
-}
-void TVexlCalculator::SetOnDisplayChange(TNotifyEvent Value) {
-    FCalcEngine->OnDisplayChange = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnMemoryChange() const {
-    return FCalcEngine->OnMemoryChange;
-}
-void TVexlCalculator::SetOnMemoryChange(TNotifyEvent Value) {
-    FCalcEngine->OnMemoryChange = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnDecimalPlacesChange() const {
-    return FCalcEngine->OnDecimalPlacesChange;
-}
-void TVexlCalculator::SetOnDecimalPlacesChange(TNotifyEvent Value) {
-    FCalcEngine->OnDecimalPlacesChange = std::move(Value);
-}
-TNotifyEvent TVexlCalculator::GetOnAngleModeChange() const {
-    return FCalcEngine->OnAngleModeChange;
-}
-void TVexlCalculator::SetOnAngleModeChange(TNotifyEvent Value) {
-    FCalcEngine->OnAngleModeChange = std::move(Value);
-}
+// GetName() and SetName(Value) read and replace the engine's event of the same name.
+#define VEXL_ENGINE_EVENT(Type, Name)                                                              \
+    Type TVexlCalculator::Get##Name() const {                                                      \
+        return FCalcEngine->Name;                                                                  \
+    }                                                                                              \
+    void TVexlCalculator::Set##Name(Type Value) {                                                  \
+        FCalcEngine->Name = std::move(Value);                                                      \
+    }
+
+VEXL_ENGINE_EVENT(TVexlLanguageChangeEvent, OnLanguageChange)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnError)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnHistoryChange)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnDisplayChange)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnMemoryChange)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnDecimalPlacesChange)
+VEXL_ENGINE_EVENT(TNotifyEvent, OnAngleModeChange)
+
+#undef VEXL_ENGINE_EVENT
 
 } // namespace vexl

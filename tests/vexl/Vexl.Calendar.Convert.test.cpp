@@ -1,10 +1,11 @@
 #include "Vexl.Calendar.Convert.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
-#include <limits>
-
 using namespace vexl;
+using namespace vexl::test;
 
 TEST(CalendarConvert, DateTimeToYMDTakesTheIntegerPart) {
     struct Case {
@@ -32,24 +33,14 @@ TEST(CalendarConvert, DateTimeToYMDTakesTheIntegerPart) {
 }
 
 TEST(CalendarConvert, InvalidDateTimesRaise) {
-    const double Bad[] = {std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(),
-                          1e300,
-                          -1e300,
-                          2147483647.0,
-                          -2147483649.0 - 693594.0};
+    const double Bad[] = {
+        DoubleNaN, DoubleInf, -DoubleInf, 1e300, -1e300, 2147483647.0, -2147483649.0 - 693594.0};
     for (double DT : Bad) {
         EXPECT_THROW(DateTimeToYMD(DT), EConvertError) << DT;
         EXPECT_THROW(DateTimeToFixed(DT), EConvertError) << DT;
     }
-    EXPECT_THROW(TimeToHMS(std::numeric_limits<double>::quiet_NaN()), EConvertError);
-    try {
-        DateTimeToYMD(1e300);
-        FAIL();
-    } catch (const EConvertError& E) {
-        EXPECT_STREQ(E.what(), "Invalid Date/Time");
-    }
+    EXPECT_THROW(TimeToHMS(DoubleNaN), EConvertError);
+    ExpectError<EConvertError>([] { DateTimeToYMD(1e300); }, "Invalid Date/Time");
     // The last and first date-time values whose date has a 32-bit fixed day number.
     EXPECT_NO_THROW(DateTimeToYMD(2147483647.0 - 693594.0));
     EXPECT_NO_THROW(DateTimeToYMD(-2147483648.0 - 693594.0 - 0.5));
@@ -66,19 +57,14 @@ TEST(CalendarConvert, EncodeDate) {
     TDateTime Value = 123;
     EXPECT_FALSE(TryEncodeDate(2023, 2, 29, Value));
     EXPECT_FALSE(TryEncodeDate(2024, 13, 1, Value));
-    EXPECT_FALSE(TryEncodeDate(std::numeric_limits<Integer>::max(), 1, 1, Value));
+    EXPECT_FALSE(TryEncodeDate(IntMax, 1, 1, Value));
     EXPECT_EQ(Value, 123);
     EXPECT_TRUE(TryEncodeDate(2024, 2, 29, Value));
     EXPECT_EQ(Value, 45351.0);
     EXPECT_TRUE(TryEncodeJulianDate(1900, 2, 29, Value));
     EXPECT_EQ(Value, EncodeDate(1900, 3, 13));
     EXPECT_FALSE(TryEncodeJulianDate(1901, 2, 29, Value));
-    try {
-        EncodeDate(2023, 2, 29);
-        FAIL();
-    } catch (const EConvertError& E) {
-        EXPECT_STREQ(E.what(), "Invalid Date");
-    }
+    ExpectError<EConvertError>([] { EncodeDate(2023, 2, 29); }, "Invalid Date");
 }
 
 TEST(CalendarConvert, TimeToHMSRoundsToTheMillisecond) {
@@ -118,20 +104,14 @@ TEST(CalendarConvert, EncodeTimeRoundTripsEveryMinuteAndSampledMilliseconds) {
 }
 
 TEST(CalendarConvert, EncodeTimeRejectsOutOfRangeParts) {
-    const Integer Bad[][4] = {
-        {24, 0, 0, 0},   {-1, 0, 0, 0}, {0, 60, 0, 0},
-        {0, -1, 0, 0},   {0, 0, 60, 0}, {0, 0, -1, 0},
-        {0, 0, 0, 1000}, {0, 0, 0, -1}, {std::numeric_limits<Integer>::max(), 0, 0, 0}};
+    const Integer Bad[][4] = {{24, 0, 0, 0},   {-1, 0, 0, 0}, {0, 60, 0, 0},
+                              {0, -1, 0, 0},   {0, 0, 60, 0}, {0, 0, -1, 0},
+                              {0, 0, 0, 1000}, {0, 0, 0, -1}, {IntMax, 0, 0, 0}};
     for (const auto& B : Bad) {
         TDateTime Value = 7;
         EXPECT_FALSE(TryEncodeTime(B[0], B[1], B[2], B[3], Value));
         EXPECT_EQ(Value, 7);
         EXPECT_THROW(EncodeTime(B[0], B[1], B[2], B[3]), EConvertError);
     }
-    try {
-        EncodeTime(10, 75, 0, 0);
-        FAIL();
-    } catch (const EConvertError& E) {
-        EXPECT_STREQ(E.what(), "Invalid Time");
-    }
+    ExpectError<EConvertError>([] { EncodeTime(10, 75, 0, 0); }, "Invalid Time");
 }

@@ -1,12 +1,13 @@
 #include "Vexl.Calendar.Convert.h"
 #include "Vexl.Calendar.Tools.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <limits>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
@@ -18,11 +19,8 @@ constexpr Integer UnixEpochFixed = 719163;
 constexpr TDateTime PinnedNow = 45366.4375;
 
 class PinnedClock : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetNowOverride([] { return PinnedNow; });
-    }
-    void TearDown() override { SetNowOverride(nullptr); }
+private:
+    ScopedClock FClock{PinnedNow};
 };
 
 } // namespace
@@ -47,21 +45,10 @@ TEST(CalendarValidDates, MonthLengthsAndBounds) {
         Integer Y, M, D;
         bool Valid;
     } Cases[] = {
-        {2023, 2, 29, false},
-        {2024, 2, 29, true},
-        {1900, 2, 29, false},
-        {2000, 2, 29, true},
-        {2024, 13, 1, false},
-        {2024, 0, 1, false},
-        {2024, 1, 0, false},
-        {2024, 1, 31, true},
-        {2024, 4, 31, false},
-        {2024, 4, 30, true},
-        {2024, 12, 31, true},
-        {2024, 1, -1, false},
-        {0, 2, 29, true},
-        {-1, 2, 29, false},
-        {std::numeric_limits<Integer>::max(), 1, 1, true},
+        {2023, 2, 29, false}, {2024, 2, 29, true}, {1900, 2, 29, false}, {2000, 2, 29, true},
+        {2024, 13, 1, false}, {2024, 0, 1, false}, {2024, 1, 0, false},  {2024, 1, 31, true},
+        {2024, 4, 31, false}, {2024, 4, 30, true}, {2024, 12, 31, true}, {2024, 1, -1, false},
+        {0, 2, 29, true},     {-1, 2, 29, false},  {IntMax, 1, 1, true},
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(IsValidDate(C.Y, C.M, C.D), C.Valid) << C.Y << "-" << C.M << "-" << C.D;
@@ -163,8 +150,8 @@ TEST(CalendarFixedDays, JulianCalendar) {
 }
 
 TEST(CalendarFixedDays, ExtremesStayDefined) {
-    constexpr Integer Min = std::numeric_limits<Integer>::min();
-    constexpr Integer Max = std::numeric_limits<Integer>::max();
+    constexpr Integer Min = IntMin;
+    constexpr Integer Max = IntMax;
     for (Integer F : {Min, Min + 1, Max - 1, Max}) {
         EXPECT_EQ(FixedFromGregorian(GregorianFromFixed(F)), F);
         EXPECT_EQ(FixedFromJulian(JulianFromFixed(F)), F);
@@ -178,12 +165,8 @@ TEST(CalendarFixedDays, ExtremesStayDefined) {
     EXPECT_THROW(FixedFromGregorian(Max, 12, 31), EMathError);
     EXPECT_THROW(FixedFromGregorian(Min, 1, 1), EMathError);
     EXPECT_THROW(FixedFromJulian(5879611, 12, 31), EMathError);
-    try {
-        FixedFromGregorian(Max, 1, 1);
-        FAIL();
-    } catch (const EMathError& E) {
-        EXPECT_STREQ(E.what(), "Operation would cause an Integer overflow");
-    }
+    ExpectError<EMathError>([&] { FixedFromGregorian(Max, 1, 1); },
+                            "Operation would cause an Integer overflow");
     EXPECT_EQ(DayOfWeekFromFixed(Min), DayOfWeekFromFixed(Min + 7));
 }
 
@@ -240,8 +223,6 @@ TEST(CalendarTimeBetween, CompareTypesAndUnits) {
     EXPECT_EQ(TimeBetween(Jan2, 0, Jan1, 0, bcDate, buDays), -1);
     EXPECT_EQ(TimeBetween(Jan1, 0.75, Jan1, 0.25, bcTime, buHours), -12);
     // Non-finite inputs never come back as INF or NaN.
-    EXPECT_THROW(TimeBetween(0, 0, std::numeric_limits<double>::infinity(), 0, bcDate, buDays),
-                 EMathError);
-    EXPECT_THROW(TimeBetween(0, 0, std::numeric_limits<double>::quiet_NaN(), 0, bcDate, buDays),
-                 EMathError);
+    EXPECT_THROW(TimeBetween(0, 0, DoubleInf, 0, bcDate, buDays), EMathError);
+    EXPECT_THROW(TimeBetween(0, 0, DoubleNaN, 0, bcDate, buDays), EMathError);
 }

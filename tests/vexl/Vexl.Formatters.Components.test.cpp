@@ -1,6 +1,7 @@
 #include "Vexl.Formatters.Components.h"
 
 #include "Vexl.Calendar.Convert.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
@@ -24,18 +26,10 @@ public:
     TLog& Log;
 };
 
-class ComponentsTest : public ::testing::Test {
+class ComponentsTest : public InvariantSettingsTest {
 protected:
-    void SetUp() override {
-        Saved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-        Formatter = std::make_unique<TVexlFormatter>();
-    }
-    void TearDown() override {
-        Formatter.reset();
-        SetNowOverride(nullptr);
-        DefaultFormatSettings() = Saved;
-    }
+    void SetUp() override { Formatter = std::make_unique<TVexlFormatter>(); }
+    void TearDown() override { Formatter.reset(); }
 
     // Links a control and every event of the formatter to the log.
     void Listen() {
@@ -56,7 +50,6 @@ protected:
         Formatter->OnChange = Event("change");
     }
 
-    TFormatSettings Saved;
     std::unique_ptr<TVexlFormatter> Formatter;
     TLog Log;
     TLinkedControl Control{Log};
@@ -256,7 +249,7 @@ TEST_F(ComponentsTest, SectionsAreStoredVersionIsNot) {
 }
 
 TEST_F(ComponentsTest, DateConversionsForward) {
-    SetNowOverride([] { return EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0); });
+    ScopedClock Clock(EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0));
     EXPECT_EQ(Formatter->StrToDate("25", yiCutOff), EncodeDate(2024, 3, 25));
     EXPECT_EQ(Formatter->StrToDate("not a date", yiCutOff), 0.0);
     EXPECT_EQ(Formatter->StrToTime("1:05 pm"), EncodeTime(13, 5, 0, 0));

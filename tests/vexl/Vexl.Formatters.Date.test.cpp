@@ -2,32 +2,28 @@
 
 #include "Vexl.Calendar.Convert.h"
 #include "Vexl.Resources.Calendar.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
 // Today is Friday 15 March 2024, 10:30; day-first dates, "/" and ":" separators, AM and PM,
 // a century window of 50.
-class DateTest : public ::testing::Test {
+class DateTest : public InvariantSettingsTest {
 protected:
     void SetUp() override {
-        SavedDefault = DefaultFormatSettings();
         Settings = InvariantFormatSettings();
         Settings.ShortDateFormat = "dd/MM/yyyy";
         Settings.ShortTimeFormat = "hh:nn";
         DefaultFormatSettings() = Settings;
-        SetNowOverride([] { return EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0); });
         Words = DefaultDateWords();
         TimeWords = DefaultTimeWords();
-    }
-    void TearDown() override {
-        SetNowOverride(nullptr);
-        DefaultFormatSettings() = SavedDefault;
     }
 
     // The date a text reads as, or 0 when it is no date.
@@ -43,7 +39,7 @@ protected:
         return Value;
     }
 
-    TFormatSettings SavedDefault;
+    ScopedClock Clock{EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0, 0)};
     TFormatSettings Settings;
     TVexlDateStrings Words;
     TVexlTimeStrings TimeWords;
@@ -293,12 +289,8 @@ TEST_F(DateTest, StrictDateReaderFollowsThePatternExactly) {
     for (const char* Bad : {"25-12-2023", "5/12/2023", "25/12/23", "32/12/2023", "25/12/2023x",
                             "today", "", "25 Dec 2023"})
         EXPECT_THROW(StrictTextToDate(Bad, Settings), EConvertError) << Bad;
-    try {
-        StrictTextToDate("25-12-2023", Settings);
-        FAIL();
-    } catch (const EConvertError& E) {
-        EXPECT_STREQ(E.what(), "'25-12-2023' is not a valid date (expected format dd/MM/yyyy)");
-    }
+    ExpectError<EConvertError>([&] { StrictTextToDate("25-12-2023", Settings); },
+                               "'25-12-2023' is not a valid date (expected format dd/MM/yyyy)");
     Settings.ShortDateFormat = "d mmm yy";
     EXPECT_EQ(StrictTextToDate("5 dec 23", Settings), EncodeDate(2023, 12, 5));
     EXPECT_EQ(StrictTextToDate("5 Dec 74", Settings), EncodeDate(1974, 12, 5));
@@ -315,12 +307,8 @@ TEST_F(DateTest, StrictTimeReaderFollowsThePatternExactly) {
     EXPECT_EQ(StrictTextToTime("10:30", Settings), EncodeTime(10, 30, 0, 0));
     for (const char* Bad : {"10:30:15", "1:30", "10.30", "24:00", "10:60", "noon", ""})
         EXPECT_THROW(StrictTextToTime(Bad, Settings), EConvertError) << Bad;
-    try {
-        StrictTextToTime("1:30", Settings);
-        FAIL();
-    } catch (const EConvertError& E) {
-        EXPECT_STREQ(E.what(), "'1:30' is not a valid time (expected format hh:nn)");
-    }
+    ExpectError<EConvertError>([&] { StrictTextToTime("1:30", Settings); },
+                               "'1:30' is not a valid time (expected format hh:nn)");
     Settings.ShortTimeFormat = "h:nn ampm";
     EXPECT_EQ(StrictTextToTime("1:30 PM", Settings), EncodeTime(13, 30, 0, 0));
     EXPECT_EQ(StrictTextToTime("12:05 am", Settings), EncodeTime(0, 5, 0, 0));
@@ -498,53 +486,57 @@ TEST_F(DateTest, FormatterDefaultsAndMonthSets) {
 }
 
 TEST_F(DateTest, SectionWritesSignalAndStore) {
-    TVexlDateSection S;
-    int Signals = 0;
-    S.OnChange = [&Signals](TObject*) { ++Signals; };
-    const char* const Names[] = {
-        "BlankWhenZero",    "StrToday",         "StrYesterday",    "StrTomorrow",
-        "StrNoon",          "StrNow",           "StrMidnight",     "EraAbbrev",
-        "EraLayout",        "CustomBCE",        "CustomCE",        "DateOrder",
-        "LongMonthName",    "LongDayName",      "InclDOW",         "AMPMAllowFirst",
-        "UseStrictConvert", "UseCommonNames",   "TimeDisplayType", "TimeLayoutType",
-        "CalendarType",     "JewishMonthNames", "MuslimMonthNames"};
-    for (const char* Name : Names) EXPECT_FALSE(S.IsStored(Name)) << Name;
+    // Every published setting, with a change from its default.
+    const struct {
+        const char* Name;
+        std::function<void(TVexlDateSection&)> Change;
+    } Changeable[] = {
+        {"BlankWhenZero", [](TVexlDateSection& S) { S.SetBlankWhenZero(true); }},
+        {"StrToday", [](TVexlDateSection& S) { S.SetStrToday("Heute"); }},
+        {"StrYesterday", [](TVexlDateSection& S) { S.SetStrYesterday("Gestern"); }},
+        {"StrTomorrow", [](TVexlDateSection& S) { S.SetStrTomorrow("Morgen"); }},
+        {"StrNoon", [](TVexlDateSection& S) { S.SetStrNoon("Mittag"); }},
+        {"StrNow", [](TVexlDateSection& S) { S.SetStrNow("Jetzt"); }},
+        {"StrMidnight", [](TVexlDateSection& S) { S.SetStrMidnight("Mitternacht"); }},
+        {"EraAbbrev", [](TVexlDateSection& S) { S.SetEraAbbrev(eaBCEandCE); }},
+        {"EraLayout", [](TVexlDateSection& S) { S.SetEraLayout(elNumeric); }},
+        {"CustomBCE", [](TVexlDateSection& S) { S.SetCustomBCE("v. Chr."); }},
+        {"CustomCE", [](TVexlDateSection& S) { S.SetCustomCE("n. Chr."); }},
+        {"DateOrder", [](TVexlDateSection& S) { S.SetDateOrder(edoYMD); }},
+        {"LongMonthName", [](TVexlDateSection& S) { S.SetLongMonthName(true); }},
+        {"LongDayName", [](TVexlDateSection& S) { S.SetLongDayName(true); }},
+        {"InclDOW", [](TVexlDateSection& S) { S.SetInclDOW(true); }},
+        {"AMPMAllowFirst", [](TVexlDateSection& S) { S.SetAMPMAllowFirst(true); }},
+        {"UseStrictConvert", [](TVexlDateSection& S) { S.SetUseStrictConvert(true); }},
+        {"UseCommonNames", [](TVexlDateSection& S) { S.SetUseCommonNames(true); }},
+        {"TimeDisplayType", [](TVexlDateSection& S) { S.SetTimeDisplayType(tdSpaceAMPM); }},
+        {"TimeLayoutType", [](TVexlDateSection& S) { S.SetTimeLayoutType(tlHourMin); }},
+        {"CalendarType", [](TVexlDateSection& S) { S.SetCalendarType(vexlJulian); }},
+        {"JewishMonthNames", [](TVexlDateSection& S) { S.SetJewishMonthNames(1, "Tishri"); }},
+        {"MuslimMonthNames", [](TVexlDateSection& S) { S.SetMuslimMonthNames(1, "Muharram!"); }},
+    };
+    SectionProbe<TVexlDateSection> P;
+    TVexlDateSection& S = P.Section;
+    for (const auto& C : Changeable) EXPECT_FALSE(S.IsStored(C.Name)) << C.Name;
     EXPECT_TRUE(S.AllDefaults());
 
-    S.SetBlankWhenZero(true);
-    S.SetStrToday("Heute");
-    S.SetStrYesterday("Gestern");
-    S.SetStrTomorrow("Morgen");
-    S.SetStrNoon("Mittag");
-    S.SetStrNow("Jetzt");
-    S.SetStrMidnight("Mitternacht");
-    S.SetEraAbbrev(eaBCEandCE);
-    S.SetEraLayout(elNumeric);
-    S.SetCustomBCE("v. Chr.");
-    S.SetCustomCE("n. Chr.");
-    S.SetDateOrder(edoYMD);
-    S.SetLongMonthName(true);
-    S.SetLongDayName(true);
-    S.SetInclDOW(true);
-    S.SetAMPMAllowFirst(true);
-    S.SetUseStrictConvert(true);
-    S.SetUseCommonNames(true);
-    S.SetTimeDisplayType(tdSpaceAMPM);
-    S.SetTimeLayoutType(tlHourMin);
-    S.SetCalendarType(vexlJulian);
-    S.SetJewishMonthNames(1, "Tishri");
-    S.SetMuslimMonthNames(1, "Muharram!");
-    EXPECT_EQ(Signals, 23);
-    for (const char* Name : Names) EXPECT_TRUE(S.IsStored(Name)) << Name;
+    // Each change gives one signal.
+    int Expected = 0;
+    for (const auto& C : Changeable) {
+        C.Change(S);
+        EXPECT_EQ(P.Signals, ++Expected) << C.Name;
+    }
+    EXPECT_EQ(P.Signals, 23);
+    for (const auto& C : Changeable) EXPECT_TRUE(S.IsStored(C.Name)) << C.Name;
     EXPECT_FALSE(S.AllDefaults());
 
     // Unchanged values give no signal.
     S.SetStrToday("Heute");
     S.SetCalendarType(vexlJulian);
-    EXPECT_EQ(Signals, 23);
+    EXPECT_EQ(P.Signals, 23);
 
     S.Reset();
-    EXPECT_EQ(Signals, 24);
+    EXPECT_EQ(P.Signals, 24);
     EXPECT_TRUE(S.AllDefaults());
 }
 

@@ -1,36 +1,25 @@
 #include "Vexl.Formatters.Numeric.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
-class TCountingObserver : public TVexlBaseClass {
-public:
-    void ObservedChanged(TVexlBaseClass* Sender) override { ++Changes; }
-    int Changes = 0;
-};
-
 // Pins the process-wide default settings to the invariant record ("." and ",").
-class NumericTest : public ::testing::Test {
+class NumericTest : public InvariantSettingsTest {
 protected:
-    void SetUp() override {
-        Saved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = Saved; }
-
     // The application's shared float settings: thousands, trimming, scientific range.
     static void ConfigureAsApplication(TVexlFloatFormatter& F) {
         F.SetShowThousands(true);
         F.SetTrimTrailingZeroes(true);
         F.SetSciRange(true);
     }
-
-    TFormatSettings Saved;
 };
 
 struct DisplayCase {
@@ -279,22 +268,8 @@ TEST_F(NumericTest, EveryEffectiveWriteNotifiesOnce) {
 // ---------------------------------------------------------------------------
 // Sections
 
-namespace {
-template <typename TSection>
-struct Probe {
-    TSection Section;
-    int Signals = 0;
-    Probe() {
-        Section.OnChange = [this](TObject* Sender) {
-            EXPECT_EQ(Sender, &Section);
-            ++Signals;
-        };
-    }
-};
-} // namespace
-
 TEST_F(NumericTest, FloatSectionAddressesItsOwnFormatterExceptGrouping) {
-    Probe<TVexlFloatSection> P;
+    SectionProbe<TVexlFloatSection> P;
     P.Section.SetShowThousands(true);
     P.Section.SetBlankWhenZero(true);
     EXPECT_TRUE(P.Section.FloatFormatter()->ShowThousands());
@@ -310,7 +285,7 @@ TEST_F(NumericTest, FloatSectionAddressesItsOwnFormatterExceptGrouping) {
 }
 
 TEST_F(NumericTest, SectionCustomSettingsAndHandler) {
-    Probe<TVexlFloatSection> P;
+    SectionProbe<TVexlFloatSection> P;
     P.Section.SetCustomSettings(InvariantFormatSettings());
     EXPECT_EQ(P.Signals, 0);
     TFormatSettings Comma = InvariantFormatSettings();
@@ -332,7 +307,7 @@ TEST_F(NumericTest, SectionCustomSettingsAndHandler) {
 }
 
 TEST_F(NumericTest, SectionResetSignalsAndRestoresDefaults) {
-    Probe<TVexlFloatSection> P;
+    SectionProbe<TVexlFloatSection> P;
     EXPECT_TRUE(P.Section.AllDefaults());
     P.Section.SetDecimalPlaces(2);
     P.Section.SetGrouping(egByte);
@@ -345,7 +320,7 @@ TEST_F(NumericTest, SectionResetSignalsAndRestoresDefaults) {
 }
 
 TEST_F(NumericTest, InactiveSectionGivesNoSignal) {
-    Probe<TVexlIntegerSection> P;
+    SectionProbe<TVexlIntegerSection> P;
     P.Section.SetActive(false);
     const int AfterActive = P.Signals;
     P.Section.SetShowPlusSign(true);
@@ -386,7 +361,7 @@ TEST_F(NumericTest, ScientificLimitsAreStoredOnlyBeyondTolerance) {
 }
 
 TEST_F(NumericTest, PercentAndCurrencySectionsStoredProperties) {
-    Probe<TVexlPercentSection> P;
+    SectionProbe<TVexlPercentSection> P;
     EXPECT_FALSE(P.Section.IsStored("DecimalPlaces"));
     EXPECT_FALSE(P.Section.IsStored("ShowPercentSymbol"));
     P.Section.SetDecimalPlaces(3);
@@ -399,7 +374,7 @@ TEST_F(NumericTest, PercentAndCurrencySectionsStoredProperties) {
     EXPECT_FALSE(P.Section.IntegerFormatter()->ShowThousands());
     EXPECT_FALSE(P.Section.AllDefaults());
 
-    Probe<TVexlCurrencySection> C;
+    SectionProbe<TVexlCurrencySection> C;
     EXPECT_FALSE(C.Section.IsStored("ShowCurrencySymbol"));
     C.Section.SetShowCurrencySymbol(false);
     EXPECT_EQ(C.Signals, 1);

@@ -1,5 +1,7 @@
 #include "Vexl.Formatters.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,25 +9,13 @@
 #include <vector>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
-// Counts the changes it is told of.
-class TCountingObserver : public TVexlBaseClass {
-public:
-    void ObservedChanged(TVexlBaseClass* Sender) override { ++Changes; }
-    int Changes = 0;
-};
-
 // Pins the process-wide default settings to the invariant record for each test.
-class FormattersTest : public ::testing::Test {
+class FormattersTest : public InvariantSettingsTest {
 protected:
-    void SetUp() override {
-        Saved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = Saved; }
-
     // A record that differs from the invariant one in its separators.
     static TFormatSettings CommaDecimal() {
         TFormatSettings S = InvariantFormatSettings();
@@ -33,8 +23,6 @@ protected:
         S.ThousandSeparator = ".";
         return S;
     }
-
-    TFormatSettings Saved;
 };
 
 const char* const FieldProperties[] = {
@@ -147,20 +135,11 @@ TEST_F(FormattersTest, HolderLocaleNameSwitchesState) {
 // TVexlFormatSettingsSection
 
 namespace {
-struct SectionProbe {
-    TVexlFormatSettingsSection Section;
-    int Signals = 0;
-    SectionProbe() {
-        Section.OnChange = [this](TObject* Sender) {
-            EXPECT_EQ(Sender, &Section);
-            ++Signals;
-        };
-    }
-};
+using SettingsProbe = SectionProbe<TVexlFormatSettingsSection>;
 } // namespace
 
 TEST_F(FormattersTest, SectionIgnoresFieldWritesWhileRegional) {
-    SectionProbe P;
+    SettingsProbe P;
     P.Section.SetDecimalSeparator(",");
     P.Section.SetShortDateFormat("yyyy-mm-dd");
     EXPECT_EQ(P.Section.DecimalSeparator(), ".");
@@ -169,7 +148,7 @@ TEST_F(FormattersTest, SectionIgnoresFieldWritesWhileRegional) {
 }
 
 TEST_F(FormattersTest, SectionSignalsEachEffectiveChangeOnly) {
-    SectionProbe P;
+    SettingsProbe P;
     P.Section.SetFormatSettings(InvariantFormatSettings()); // equal: nothing
     EXPECT_EQ(P.Signals, 0);
     P.Section.SetUseRegional(false);
@@ -188,7 +167,7 @@ TEST_F(FormattersTest, SectionSignalsEachEffectiveChangeOnly) {
 }
 
 TEST_F(FormattersTest, SectionGivesNoSignalWhileInactive) {
-    SectionProbe P;
+    SettingsProbe P;
     P.Section.SetActive(false);
     EXPECT_EQ(P.Signals, 1); // the Active change itself
     P.Section.SetFormatSettings(CommaDecimal());
@@ -198,7 +177,7 @@ TEST_F(FormattersTest, SectionGivesNoSignalWhileInactive) {
 
 TEST_F(FormattersTest, SectionLocaleNameTakesDifferingSettingsAndKeepsNoName) {
     DefaultFormatSettings() = CommaDecimal();
-    SectionProbe P;
+    SettingsProbe P;
     P.Section.SetLocaleName("C");
     EXPECT_EQ(P.Signals, 1);
     EXPECT_FALSE(P.Section.UseRegional());
@@ -229,7 +208,7 @@ TEST_F(FormattersTest, SectionStoredPropertiesFollowTheState) {
 }
 
 TEST_F(FormattersTest, SectionAllDefaultsWriteTrueResets) {
-    SectionProbe P;
+    SettingsProbe P;
     P.Section.SetFormatSettings(CommaDecimal());
     P.Section.SetAllDefaults(false);
     EXPECT_FALSE(P.Section.UseRegional());
@@ -314,9 +293,9 @@ TEST_F(FormattersTest, NullFormatterWritingTheSameTextTwiceNotifiesOnce) {
 }
 
 TEST_F(FormattersTest, NullSectionWritesSignalAndStore) {
-    TVexlNullSection Section;
-    int Signals = 0;
-    Section.OnChange = [&Signals](TObject*) { ++Signals; };
+    SectionProbe<TVexlNullSection> P;
+    TVexlNullSection& Section = P.Section;
+    const int& Signals = P.Signals;
     EXPECT_TRUE(Section.AllDefaults());
     EXPECT_FALSE(Section.IsStored("NullStr"));
     EXPECT_FALSE(Section.IsStored("BlankWhenNull"));

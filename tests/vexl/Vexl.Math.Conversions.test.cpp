@@ -1,5 +1,7 @@
 #include "Vexl.Math.Conversions.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +11,7 @@
 #include <vector>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
@@ -36,20 +39,27 @@ TFormatSettings MidDotSettings() {
     return S;
 }
 
-const Extended Inf = std::numeric_limits<Extended>::infinity();
-const Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
+// The overloads without a settings record read the process-wide default settings.
+using DefaultSettingsTest = InvariantSettingsTest;
 
-// Pins the process-wide default settings for the overloads without a settings
-// record and restores them afterwards.
-class DefaultSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Saved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = Saved; }
-    TFormatSettings Saved;
+// A text reader's case: whether it reads Text, and the value it leaves (it starts from 99)
+// and the matching ...FromText function gives.
+template <typename T>
+struct ParseCase {
+    std::string Text;
+    bool Ok;
+    T Value;
 };
+
+template <typename T, typename TParse, typename TFromText>
+void ExpectParsed(const std::vector<ParseCase<T>>& Cases, TParse Parse, TFromText FromText) {
+    for (const auto& C : Cases) {
+        T V = 99;
+        EXPECT_EQ(Parse(C.Text, V), C.Ok) << C.Text;
+        EXPECT_EQ(V, C.Value) << C.Text;
+        EXPECT_EQ(FromText(C.Text), C.Value) << C.Text;
+    }
+}
 
 } // namespace
 
@@ -612,128 +622,96 @@ TEST_F(DefaultSettingsTest, FromTextDefUsesDefaultSettings) {
 }
 
 TEST(ParseIntText, Table) {
-    struct Case {
-        const char* Text;
-        bool Ok;
-        Integer Value;
-    };
-    const std::vector<Case> Cases = {
-        {"42", true, 42},
-        {"  -42", true, -42},
-        {"+42", true, 42},
-        {"1,234", true, 1234},
-        {"$1F", true, 31},
-        {"0x1F", true, 31},
-        {"0X1f", true, 31},
-        {"x1f", true, 31},
-        {"-$10", true, -16},
-        {"2147483647", true, INT32_MAX},
-        {"-2147483648", true, INT32_MIN},
-        {"3000000000", false, INT32_MAX},
-        {"-3000000000", false, INT32_MIN},
-        {"$FFFFFFFF", false, INT32_MAX},
-        {"99999999999999999999", false, INT32_MAX},
-        {"-99999999999999999999", false, INT32_MIN},
-        {"12ab", false, 12},
-        {"12.5", false, 12},
-        {"-7x", false, -7},
-        {"", false, 0},
-        {" , ", false, 0},
-        {"abc", false, 0},
-        {"-", false, 0},
-        {"$", false, 0},
-        {"0x", false, 0},
-        {"$G", false, 0},
-    };
-    for (const auto& C : Cases) {
-        Integer V = 99;
-        EXPECT_EQ(ParseIntText(C.Text, Inv(), V), C.Ok) << C.Text;
-        EXPECT_EQ(V, C.Value) << C.Text;
-        EXPECT_EQ(IntFromText(C.Text, Inv()), C.Value) << C.Text;
-    }
+    ExpectParsed<Integer>(
+        {
+            {"42", true, 42},
+            {"  -42", true, -42},
+            {"+42", true, 42},
+            {"1,234", true, 1234},
+            {"$1F", true, 31},
+            {"0x1F", true, 31},
+            {"0X1f", true, 31},
+            {"x1f", true, 31},
+            {"-$10", true, -16},
+            {"2147483647", true, INT32_MAX},
+            {"-2147483648", true, INT32_MIN},
+            {"3000000000", false, INT32_MAX},
+            {"-3000000000", false, INT32_MIN},
+            {"$FFFFFFFF", false, INT32_MAX},
+            {"99999999999999999999", false, INT32_MAX},
+            {"-99999999999999999999", false, INT32_MIN},
+            {"12ab", false, 12},
+            {"12.5", false, 12},
+            {"-7x", false, -7},
+            {"", false, 0},
+            {" , ", false, 0},
+            {"abc", false, 0},
+            {"-", false, 0},
+            {"$", false, 0},
+            {"0x", false, 0},
+            {"$G", false, 0},
+        },
+        [](const std::string& Text, Integer& V) { return ParseIntText(Text, Inv(), V); },
+        [](const std::string& Text) { return IntFromText(Text, Inv()); });
 }
 
 TEST(ParseInt64Text, Table) {
-    struct Case {
-        const char* Text;
-        bool Ok;
-        Int64 Value;
-    };
-    const std::vector<Case> Cases = {
-        {"3000000000", true, 3000000000LL},
-        {"9,223,372,036,854,775,807", true, INT64_MAX},
-        {"-9223372036854775808", true, INT64_MIN},
-        {"9223372036854775808", false, 0},
-        {"-9223372036854775809", false, 0},
-        {"12ab", false, 12},
-        {"$7FFFFFFFFFFFFFFF", true, INT64_MAX},
-        // Sixteen hexadecimal digits fill the 64 bits as two's complement.
-        {"$FFFFFFFFFFFFFFFF", true, -1},
-        {"$10000000000000000", false, 0},
-        {"", false, 0},
-        {"x", false, 0},
-    };
-    for (const auto& C : Cases) {
-        Int64 V = 99;
-        EXPECT_EQ(ParseInt64Text(C.Text, Inv(), V), C.Ok) << C.Text;
-        EXPECT_EQ(V, C.Value) << C.Text;
-        EXPECT_EQ(Int64FromText(C.Text, Inv()), C.Value) << C.Text;
-    }
+    ExpectParsed<Int64>(
+        {
+            {"3000000000", true, 3000000000LL},
+            {"9,223,372,036,854,775,807", true, INT64_MAX},
+            {"-9223372036854775808", true, INT64_MIN},
+            {"9223372036854775808", false, 0},
+            {"-9223372036854775809", false, 0},
+            {"12ab", false, 12},
+            {"$7FFFFFFFFFFFFFFF", true, INT64_MAX},
+            // Sixteen hexadecimal digits fill the 64 bits as two's complement.
+            {"$FFFFFFFFFFFFFFFF", true, -1},
+            {"$10000000000000000", false, 0},
+            {"", false, 0},
+            {"x", false, 0},
+        },
+        [](const std::string& Text, Int64& V) { return ParseInt64Text(Text, Inv(), V); },
+        [](const std::string& Text) { return Int64FromText(Text, Inv()); });
 }
 
 TEST(ParseHexText, Table) {
-    struct Case {
-        const char* Text;
-        bool Ok;
-        Cardinal Value;
-    };
-    const std::vector<Case> Cases = {
-        {"0x1f 2a", true, 0x1F2A},
-        {"1F", true, 0x1F},
-        {"$1f", true, 0x1F},
-        {" ab cd ef 01 ", true, 0xABCDEF01u},
-        {"FFFFFFFF", true, 0xFFFFFFFFu},
-        {"0", true, 0},
-        {"100000000", false, 0xFFFFFFFFu},
-        {"10000000000000000", false, 0xFFFFFFFFu},
-        {"FFFFFFFFFFFFFFFF", false, 0},
-        {"1G", false, 1},
-        {"-1", false, 0},
-        {"G", false, 0},
-        {"", false, 0},
-        {"   ", false, 0},
-        {"0x", false, 0},
-    };
-    for (const auto& C : Cases) {
-        Cardinal V = 99;
-        EXPECT_EQ(ParseHexText(C.Text, Inv(), V), C.Ok) << C.Text;
-        EXPECT_EQ(V, C.Value) << C.Text;
-        EXPECT_EQ(HexFromText(C.Text, Inv()), C.Value) << C.Text;
-    }
+    ExpectParsed<Cardinal>(
+        {
+            {"0x1f 2a", true, 0x1F2A},
+            {"1F", true, 0x1F},
+            {"$1f", true, 0x1F},
+            {" ab cd ef 01 ", true, 0xABCDEF01u},
+            {"FFFFFFFF", true, 0xFFFFFFFFu},
+            {"0", true, 0},
+            {"100000000", false, 0xFFFFFFFFu},
+            {"10000000000000000", false, 0xFFFFFFFFu},
+            {"FFFFFFFFFFFFFFFF", false, 0},
+            {"1G", false, 1},
+            {"-1", false, 0},
+            {"G", false, 0},
+            {"", false, 0},
+            {"   ", false, 0},
+            {"0x", false, 0},
+        },
+        [](const std::string& Text, Cardinal& V) { return ParseHexText(Text, Inv(), V); },
+        [](const std::string& Text) { return HexFromText(Text, Inv()); });
 }
 
 TEST_F(DefaultSettingsTest, ParseBinaryText) {
-    struct Case {
-        std::string Text;
-        bool Ok;
-        Cardinal Value;
-    };
-    const std::vector<Case> Cases = {
-        {"101", true, 5},
-        {"1 1111", true, 0x1F},
-        {"0", true, 0},
-        {std::string(32, '1'), true, 0xFFFFFFFFu},
-        {std::string(33, '1'), false, 0xFFFFFFFFu},
-        {"102", false, 0},
-        {"1.1", false, 0},
-        {"", false, 0},
-    };
-    for (const auto& C : Cases) {
-        Cardinal V = 99;
-        EXPECT_EQ(ParseBinaryText(C.Text, V), C.Ok) << C.Text;
-        EXPECT_EQ(V, C.Value) << C.Text;
-        EXPECT_EQ(BinaryFromText(C.Text), C.Value) << C.Text;
-    }
+    ExpectParsed<Cardinal>(
+        {
+            {"101", true, 5},
+            {"1 1111", true, 0x1F},
+            {"0", true, 0},
+            {std::string(32, '1'), true, 0xFFFFFFFFu},
+            {std::string(33, '1'), false, 0xFFFFFFFFu},
+            {"102", false, 0},
+            {"1.1", false, 0},
+            {"", false, 0},
+        },
+        [](const std::string& Text, Cardinal& V) { return ParseBinaryText(Text, V); },
+        [](const std::string& Text) { return BinaryFromText(Text); });
 }
 
 // ---------------------------------------------------------------------------

@@ -1,31 +1,20 @@
 #include "Vexl.Math.DMS.h"
 
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
-constexpr Integer IntMax = std::numeric_limits<Integer>::max();
-constexpr Integer IntMin = std::numeric_limits<Integer>::min();
 const std::string Deg = "\u00B0";
 
-class DMSAngle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FSaved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = FSaved; }
-
-private:
-    TFormatSettings FSaved;
-};
+class DMSAngle : public InvariantSettingsTest {};
 
 TVexlDMSAngle FromFloat(Extended X) {
     TVexlDMSAngle A;
@@ -40,14 +29,7 @@ void ExpectParts(const TVexlDMSAngle& A, Integer D, Integer M, Double S) {
     EXPECT_NEAR(A.Seconds(), S, 1e-9);
 }
 
-void ExpectTooLarge(const std::function<void()>& Call) {
-    try {
-        Call();
-        ADD_FAILURE() << "no error";
-    } catch (const EMathError& E) {
-        EXPECT_STREQ(E.what(), "Angle Magnitude Too Large");
-    }
-}
+const std::string TooLarge = "Angle Magnitude Too Large";
 
 } // namespace
 
@@ -70,13 +52,13 @@ TEST_F(DMSAngle, DecimalDegreesToParts) {
         SCOPED_TRACE(static_cast<double>(C.X));
         TVexlDMSAngle A = FromFloat(C.X);
         ExpectParts(A, C.D, C.M, C.S);
-        EXPECT_NEAR(static_cast<double>(A.AsFloat()), static_cast<double>(C.X), 1e-9);
+        EXPECT_NEAR_EXT(A.AsFloat(), C.X, 1e-9L);
         EXPECT_EQ(A.Sign(), C.X > 0 ? 1 : C.X < 0 ? -1 : 0);
     }
     TVexlDMSAngle A = FromFloat(12.5L);
     EXPECT_EQ(A.AsMinutes(), 750);
     EXPECT_EQ(A.AsSeconds(), 45000);
-    EXPECT_NEAR(static_cast<double>(A.AsRadians()), 0.21816615649929, 1e-13);
+    EXPECT_NEAR_EXT(A.AsRadians(), 0.21816615649929, 1e-13L);
 }
 
 TEST_F(DMSAngle, OtherSettersAndParts) {
@@ -86,7 +68,7 @@ TEST_F(DMSAngle, OtherSettersAndParts) {
     A.SetAsSeconds(-3725);
     ExpectParts(A, -1, 2, 5);
     A.SetAsRadians(12.5L); // 12.5 x 180 / pi
-    EXPECT_NEAR(static_cast<double>(A.AsFloat()), 716.19724391352901, 1e-9);
+    EXPECT_NEAR_EXT(A.AsFloat(), 716.19724391352901, 1e-9L);
 
     ExpectParts(TVexlDMSAngle::Create(-10, 30, 15), -10, 30, 15);
     ExpectParts(TVexlDMSAngle::Create(0, -30, 0), 0, -30, 0);
@@ -129,12 +111,7 @@ TEST_F(DMSAngle, SignZeroNullAndCompare) {
              [](const TVexlDMSAngle& A) { (void)A.AsFloat(); },
              [](const TVexlDMSAngle& A) { (void)A.AsRadians(); },
              [](const TVexlDMSAngle& A) { (void)(A < TVexlDMSAngle(1)); }}) {
-        try {
-            Read(Null);
-            ADD_FAILURE();
-        } catch (const Exception& E) {
-            EXPECT_STREQ(E.what(), "Field is Null");
-        }
+        ExpectError<Exception>([&] { Read(Null); }, "Field is Null");
     }
     EXPECT_TRUE(FromFloat(-0.5L) < FromFloat(0.25L));
     EXPECT_FALSE(FromFloat(1) < FromFloat(1));
@@ -146,17 +123,17 @@ TEST_F(DMSAngle, SignZeroNullAndCompare) {
 
 TEST_F(DMSAngle, MagnitudeBeyondTheDegreesRangeRaises) {
     TVexlDMSAngle A = TVexlDMSAngle::Create(1, 2, 3);
-    ExpectTooLarge([&] { A.SetAsFloat(3e9L); });
-    ExpectTooLarge([&] { A.SetAsFloat(-2147483647.0L); });
-    ExpectTooLarge([&] { A.SetAsSeconds(1e30L); });
-    ExpectTooLarge([&] { A.SetAsMinutes(-1e4000L); });
-    ExpectTooLarge([&] { A.SetAsRadians(1e300L); });
-    ExpectTooLarge([&] { A.SetAsFloat(std::numeric_limits<Extended>::infinity()); });
-    ExpectTooLarge([] { TVexlDMSAngle::Create(IntMax, 0, 0); });
-    ExpectTooLarge([] { TVexlDMSAngle::Create(IntMin, 0, 0); });
-    ExpectTooLarge([] { TVexlDMSAngle::Create(0, 0, 1e300); });
-    ExpectTooLarge([&] { A.Parse("1e400"); });
-    EXPECT_THROW(A.SetAsFloat(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    ExpectError<EMathError>([&] { A.SetAsFloat(3e9L); }, TooLarge);
+    ExpectError<EMathError>([&] { A.SetAsFloat(-2147483647.0L); }, TooLarge);
+    ExpectError<EMathError>([&] { A.SetAsSeconds(1e30L); }, TooLarge);
+    ExpectError<EMathError>([&] { A.SetAsMinutes(-1e4000L); }, TooLarge);
+    ExpectError<EMathError>([&] { A.SetAsRadians(1e300L); }, TooLarge);
+    ExpectError<EMathError>([&] { A.SetAsFloat(Inf); }, TooLarge);
+    ExpectError<EMathError>([] { TVexlDMSAngle::Create(IntMax, 0, 0); }, TooLarge);
+    ExpectError<EMathError>([] { TVexlDMSAngle::Create(IntMin, 0, 0); }, TooLarge);
+    ExpectError<EMathError>([] { TVexlDMSAngle::Create(0, 0, 1e300); }, TooLarge);
+    ExpectError<EMathError>([&] { A.Parse("1e400"); }, TooLarge);
+    EXPECT_THROW(A.SetAsFloat(NaN), EInvalidOp);
     ExpectParts(A, 1, 2, 3);
     // Just inside: the carries of normalisation stay in range. (The total of 7.7e12
     // seconds keeps the seconds to about 1e-6.)
@@ -258,7 +235,7 @@ TEST_F(DMSAngle, ParseWithoutFormatter) {
     }
     TVexlDMSAngle R;
     R.Parse("12.5", atRadians);
-    EXPECT_NEAR(static_cast<double>(R.AsFloat()), 716.19724391352901, 1e-9);
+    EXPECT_NEAR_EXT(R.AsFloat(), 716.19724391352901, 1e-9L);
 }
 
 TEST_F(DMSAngle, FormatterForms) {
@@ -288,7 +265,7 @@ TEST_F(DMSAngle, FormatterForms) {
     P.Parse("12° 30,5'", &Formatter, atDMS);
     ExpectParts(P, 12, 30, 30);
     P.Parse("12,5", &Formatter, atRadians);
-    EXPECT_NEAR(static_cast<double>(P.AsFloat()), 716.19724391352901, 1e-9);
+    EXPECT_NEAR_EXT(P.AsFloat(), 716.19724391352901, 1e-9L);
     P.Parse("12 30", nullptr, atRadians); // no formatter: the plain reader with atDMS
     ExpectParts(P, 12, 30, 0);
 }

@@ -1,6 +1,7 @@
 #include "Vexl.Math.DescStats.h"
 
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
@@ -25,9 +27,9 @@ std::unique_ptr<TVexlDescStats> Of(std::initializer_list<Extended> Values,
     return S;
 }
 
+// Near within Tol relative to the expected magnitude (absolute below 1).
 void ExpectNear(Extended Actual, Extended Expected, Extended Tol = 1e-15L) {
-    EXPECT_NEAR(static_cast<double>(Actual), static_cast<double>(Expected),
-                static_cast<double>(Tol * std::max<Extended>(1, std::fabs(Expected))));
+    EXPECT_NEAR_EXT(Actual, Expected, Tol * std::max<Extended>(1, std::fabs(Expected)));
 }
 
 void ExpectNullable(const Nullable<Extended>& Actual, std::optional<Extended> Expected,
@@ -350,14 +352,14 @@ TEST(DescStats, VirtualMode) {
     Source = {5, 1, 4, 2, 3};
     EXPECT_EQ(S.Median(), 3);
     EXPECT_EQ(S.Quartile1(), 1.75L);
-    Source[0] = std::numeric_limits<Extended>::quiet_NaN();
+    Source[0] = NaN;
     EXPECT_THROW(S.Mean(), EInvalidOp);
 }
 
 TEST(DescStats, ValuesBeyondTheRange) {
     TVexlDescStats S;
-    EXPECT_THROW(S.Add(std::numeric_limits<Extended>::infinity()), EOverflow);
-    EXPECT_THROW(S.Add(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    EXPECT_THROW(S.Add(Inf), EOverflow);
+    EXPECT_THROW(S.Add(NaN), EInvalidOp);
     EXPECT_EQ(S.Count(), 0);
 
     // Squares beyond the range: the reading getter raises the overflow.
@@ -379,10 +381,7 @@ TEST(DescStats, ValuesBeyondTheRange) {
 }
 
 TEST(DescStats, FormatterLink) {
-    struct TObserver : TVexlBaseClass {
-        int Changes = 0;
-        void ObservedChanged(TVexlBaseClass*) override { ++Changes; }
-    } Observer;
+    TCountingObserver Observer;
     TVexlDescStats S;
     S.RegisterForNotification(&Observer);
     auto Formatter = std::make_unique<TVexlFloatFormatter>();

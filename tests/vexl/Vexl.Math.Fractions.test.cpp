@@ -1,31 +1,17 @@
 #include "Vexl.Math.Fractions.h"
 
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
-constexpr Integer IntMin = std::numeric_limits<Integer>::min();
-constexpr Integer IntMax = std::numeric_limits<Integer>::max();
-constexpr Cardinal CardMax = std::numeric_limits<Cardinal>::max();
-
 // Text reading and the formatters use the process-wide settings: pin them.
-class Fractions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FSaved = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = FSaved; }
-
-private:
-    TFormatSettings FSaved;
-};
+class Fractions : public InvariantSettingsTest {};
 
 TVexlFraction FromFloat(Extended X) {
     TVexlFraction F;
@@ -37,16 +23,6 @@ void ExpectFraction(const TVexlFraction& F, Integer Num, Cardinal Den) {
     ASSERT_TRUE(F.IsNotNull());
     EXPECT_EQ(F.Numerator(), Num);
     EXPECT_EQ(F.Denominator(), Den);
-}
-
-template <typename TCall>
-void ExpectMathError(TCall Call, const char* Message) {
-    try {
-        Call();
-        ADD_FAILURE() << "no error, expected " << Message;
-    } catch (const EMathError& E) {
-        EXPECT_STREQ(E.what(), Message);
-    }
 }
 
 } // namespace
@@ -123,41 +99,43 @@ TEST_F(Fractions, UnrepresentableValuesRaiseAndChangeNothing) {
     for (Extended X : Bad) {
         SCOPED_TRACE(static_cast<double>(X));
         TVexlFraction F = TVexlFraction::Create(3, 4);
-        ExpectMathError([&] { F.SetAsFloat(X); }, "Operation would cause an Integer overflow");
+        ExpectError<EMathError>([&] { F.SetAsFloat(X); },
+                                "Operation would cause an Integer overflow");
         ExpectFraction(F, 3, 4);
         TVexlFraction Null;
         EXPECT_THROW(Null.SetAsFloat(X), EMathError);
         EXPECT_TRUE(Null.IsNull());
     }
     TVexlFraction F;
-    EXPECT_THROW(F.SetAsFloat(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
-    EXPECT_THROW(F.SetAsFloat(std::numeric_limits<Extended>::infinity()), EOverflow);
+    EXPECT_THROW(F.SetAsFloat(NaN), EInvalidOp);
+    EXPECT_THROW(F.SetAsFloat(Inf), EOverflow);
     EXPECT_TRUE(F.IsNull());
 }
 
 TEST_F(Fractions, ExactOperationsRaiseOnOverflow) {
-    const char* Overflow = "Operation would cause an Integer overflow";
-    ExpectMathError([] { TVexlFraction::CreateMixed(1000000000, 3, 4); }, Overflow);
+    const char* IntegerOverflow = "Operation would cause an Integer overflow";
+    ExpectError<EMathError>([] { TVexlFraction::CreateMixed(1000000000, 3, 4); }, IntegerOverflow);
     // Beyond even 64 bits: -2147483648 x 4294967295 - 4294967295.
-    ExpectMathError([] { TVexlFraction::CreateMixed(IntMin, CardMax, CardMax); }, Overflow);
+    ExpectError<EMathError>([] { TVexlFraction::CreateMixed(IntMin, CardMax, CardMax); },
+                            IntegerOverflow);
     ExpectFraction(TVexlFraction::CreateMixed(-1, 2147483647, 1), IntMin, 1);
 
     TVexlFraction Big = TVexlFraction::Create(1, 3000000000u);
-    ExpectMathError([&] { Big.Invert(); }, Overflow);
+    ExpectError<EMathError>([&] { Big.Invert(); }, IntegerOverflow);
     ExpectFraction(Big, 1, 3000000000u);
     TVexlFraction Min = IntMin;
     Min.Invert();
     ExpectFraction(Min, -1, 2147483648u);
 
     TVexlFraction Half = TVexlFraction::Create(1, 2);
-    ExpectMathError([&] { Half.SetWholePart(2000000000); }, Overflow);
+    ExpectError<EMathError>([&] { Half.SetWholePart(2000000000); }, IntegerOverflow);
     ExpectFraction(Half, 1, 2);
     TVexlFraction Whole = TVexlFraction::Create(2000000000, 1);
-    ExpectMathError([&] { Whole.SetNumeratorPart(2000000000); }, Overflow);
+    ExpectError<EMathError>([&] { Whole.SetNumeratorPart(2000000000); }, IntegerOverflow);
     ExpectFraction(Whole, 2000000000, 1);
 
     TVexlFraction P;
-    ExpectMathError([&] { P.Parse("1000000000 1/3"); }, Overflow);
+    ExpectError<EMathError>([&] { P.Parse("1000000000 1/3"); }, IntegerOverflow);
     EXPECT_TRUE(P.IsNull());
 }
 
@@ -241,8 +219,8 @@ TEST_F(Fractions, ReduceInvertSignAndCompare) {
     F = 0;
     F.Invert();
     ExpectFraction(F, 1, 0);
-    ExpectMathError([&] { (void)F.AsFloat(); }, "Division by Zero");
-    ExpectMathError([&] { (void)F.WholePart(); }, "Division by Zero");
+    ExpectError<EMathError>([&] { (void)F.AsFloat(); }, "Division by Zero");
+    ExpectError<EMathError>([&] { (void)F.WholePart(); }, "Division by Zero");
 
     TVexlFraction Null;
     Null.Invert();
@@ -267,24 +245,14 @@ TEST_F(Fractions, NullRecordsAndPointers) {
              [](const TVexlFraction& F) { (void)F.WholePart(); },
              [](const TVexlFraction& F) { (void)F.NumeratorPart(); },
              [](const TVexlFraction& F) { (void)F.AsFloat(); }}) {
-        try {
-            Read(Null);
-            ADD_FAILURE() << "read of a null fraction did not fail";
-        } catch (const Exception& E) {
-            EXPECT_STREQ(E.what(), "Field is Null");
-        }
+        ExpectError<Exception>([&] { Read(Null); }, "Field is Null");
     }
     TVexlFraction FromNil = nullptr;
     EXPECT_TRUE(FromNil.IsNull());
     int* NilPointer = nullptr;
     EXPECT_TRUE(TVexlFraction(NilPointer).IsNull());
     int Something = 1;
-    try {
-        TVexlFraction Bad(&Something);
-        ADD_FAILURE();
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "Pointer must be nil");
-    }
+    ExpectError<Exception>([&] { TVexlFraction Bad(&Something); }, "Pointer must be nil");
     TVexlFraction Five = 5;
     ExpectFraction(Five, 5, 1);
 }

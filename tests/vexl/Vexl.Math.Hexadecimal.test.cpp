@@ -1,10 +1,13 @@
 #include "Vexl.Math.Hexadecimal.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace vexl;
+using namespace vexl::test;
 
 TEST(Hexadecimal, OpeningAndRefresh) {
     struct Case {
@@ -26,9 +29,9 @@ TEST(Hexadecimal, OpeningAndRefresh) {
         {-2147483648.5L, "0", 0, 0},
         {48879, "BEEF", 48879, 48879},
         {1e4000L, "0", 0, 0},
-        {std::numeric_limits<Extended>::infinity(), "0", 0, 0},
-        {-std::numeric_limits<Extended>::infinity(), "0", 0, 0},
-        {std::numeric_limits<Extended>::quiet_NaN(), "0", 0, 0},
+        {Inf, "0", 0, 0},
+        {-Inf, "0", 0, 0},
+        {NaN, "0", 0, 0},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(static_cast<double>(C.Value));

@@ -1,46 +1,16 @@
 #include "Vexl.Math.Hyperbolics.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
-#include <limits>
 #include <string>
-#include <typeinfo>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
-
-// EXPECT_NEAR in Extended precision (gtest's own compares doubles).
-testing::AssertionResult NearExt(const char* ExprA, const char* ExprB, const char* ExprTol,
-                                 Extended A, Extended B, Extended Tol) {
-    if (std::fabs(A - B) <= Tol) return testing::AssertionSuccess();
-    char Text[300];
-    std::snprintf(Text, sizeof Text, "%s = %.21Lg, %s = %.21Lg, tolerance %s = %.3Lg", ExprA, A,
-                  ExprB, B, ExprTol, Tol);
-    return testing::AssertionFailure() << Text;
-}
-#define EXPECT_NEAR_EXT(A, B, TOL) EXPECT_PRED_FORMAT3(NearExt, A, B, TOL)
-
-constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
-
-template <typename E>
-void ExpectError(const std::function<void()>& Call, const std::string& Message,
-                 const std::string& Context = "") {
-    try {
-        Call();
-        ADD_FAILURE() << "no exception; expected \"" << Message << "\" " << Context;
-    } catch (const Exception& Ex) {
-        EXPECT_EQ(typeid(Ex), typeid(E)) << Context;
-        EXPECT_EQ(Ex.Message(), Message) << Context;
-    }
-}
-
-const std::string NotDefined = "Not Defined for that Value";
-const std::string Overflow = "Floating point overflow";
-const std::string ZeroDivide = "Floating point division by zero";
 
 // Relative closeness with a tolerance of a few units in the last place of an Extended.
 void ExpectClose(Extended Actual, Extended Expected, const std::string& Context) {

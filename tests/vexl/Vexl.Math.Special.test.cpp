@@ -1,36 +1,19 @@
 #include "Vexl.Math.Special.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <limits>
 #include <numbers>
 #include <string>
-#include <typeinfo>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
 const Double SqrtPi = std::sqrt(std::numbers::pi);
-constexpr Double NaN = std::numeric_limits<Double>::quiet_NaN();
-
-template <typename E>
-void ExpectError(const std::function<void()>& Call, const std::string& Message,
-                 const std::string& Context = "") {
-    try {
-        Call();
-        ADD_FAILURE() << "no exception; expected \"" << Message << "\" " << Context;
-    } catch (const Exception& Ex) {
-        EXPECT_EQ(typeid(Ex), typeid(E)) << Context;
-        EXPECT_EQ(Ex.Message(), Message) << Context;
-    }
-}
-
-const std::string NotDefined = "Not Defined for that Value";
-const std::string Overflow = "Floating point overflow";
-const std::string InvalidOp = "Invalid floating point operation";
 
 // The exact Taylor coefficients of 1/Gamma(z) about 0. The tabulated coefficients are
 // rounded to 16 decimals, and the last digit of a few is off by one or two.
@@ -102,7 +85,7 @@ TEST(Gamma, Values) {
 
 TEST(Gamma, ZeroAndNegativeIntegersAreNotDefined) {
     for (const Double X : {0.0, -0.0, -1.0, -2.0, -3.0, -170.0, 1e-300, -1e-300, 4e-250, -1e-14,
-                           -3.0000000000001, -1e14 + 0.5, -1e300, NaN}) {
+                           -3.0000000000001, -1e14 + 0.5, -1e300, DoubleNaN}) {
         ExpectError<EMathError>([X] { Gamma(X); }, NotDefined, std::to_string(X));
         ExpectError<EMathError>([X] { LnGamma(X); }, NotDefined, std::to_string(X));
     }
@@ -161,7 +144,7 @@ TEST(ReciprocalGamma, ValuesAndZeros) {
     } Cases[] = {
         {0, 0, 0},
         {1e-300, 0, 0},
-        {NaN, 0, 0},
+        {DoubleNaN, 0, 0},
         {1, 1, 1e-15},
         {3, 0.5, 1e-15},
         {0.5, 1 / SqrtPi, 1e-15},

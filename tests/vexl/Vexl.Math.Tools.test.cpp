@@ -2,49 +2,21 @@
 
 #include "Vexl.Globals.h"
 #include "Vexl.Resources.Math.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
-#include <typeinfo>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
-// EXPECT_NEAR in Extended precision (gtest's own compares doubles).
-testing::AssertionResult NearExt(const char* ExprA, const char* ExprB, const char* ExprTol,
-                                 Extended A, Extended B, Extended Tol) {
-    if (std::fabs(A - B) <= Tol) return testing::AssertionSuccess();
-    char Text[300];
-    std::snprintf(Text, sizeof Text, "%s = %.21Lg, %s = %.21Lg, tolerance %s = %.3Lg", ExprA, A,
-                  ExprB, B, ExprTol, Tol);
-    return testing::AssertionFailure() << Text;
-}
-#define EXPECT_NEAR_EXT(A, B, TOL) EXPECT_PRED_FORMAT3(NearExt, A, B, TOL)
-
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
-constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
-constexpr Integer IntMin = std::numeric_limits<Integer>::min();
-constexpr Integer IntMax = std::numeric_limits<Integer>::max();
-
-// Runs Call and expects an exception of exactly class E (not a subclass) with Message.
-template <typename E>
-void ExpectError(const std::function<void()>& Call, const std::string& Message,
-                 const std::string& Context = "") {
-    try {
-        Call();
-        ADD_FAILURE() << "no exception; expected \"" << Message << "\" " << Context;
-    } catch (const Exception& Ex) {
-        EXPECT_EQ(typeid(Ex), typeid(E)) << Context;
-        EXPECT_EQ(Ex.Message(), Message) << Context;
-    }
-}
 
 const std::string DivisionByZero = "Division by Zero";
 const std::string IntegerOverflow = "Operation would cause an Integer overflow";
@@ -52,9 +24,6 @@ const std::string ValueGZero = "Value must be > 0";
 const std::string ZeroToNegPower = "Cannot Raise 0 to a Negative Power";
 const std::string InvalidXtoY = "Invalid XtoY";
 const std::string InvalidValue = "Invalid Value";
-const std::string Overflow = "Floating point overflow";
-const std::string ZeroDivide = "Floating point division by zero";
-const std::string InvalidOp = "Invalid floating point operation";
 
 // ---------------------------------------------------------------------------
 // Tolerance comparisons
@@ -364,10 +333,8 @@ TEST(FloorDiv, ErrorsCarryTheMathTexts) {
 }
 
 TEST(MathErrors, FollowTheDefaultLanguage) {
-    const TVexlLanguage Saved = DefaultLanguage;
-    DefaultLanguage = elGerman;
+    ScopedDefaultLanguage German(elGerman);
     ExpectError<EMathError>([] { FloorDiv(1, 0); }, MathText(elGerman, emtDivideByZero));
-    DefaultLanguage = Saved;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "Vexl.Nullables.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,32 +10,23 @@
 #include <vector>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
-
-// Runs Action and returns the message of the Exception it raises ("" when none).
-template <typename F>
-std::string RaisedMessage(F Action) {
-    try {
-        Action();
-    } catch (const Exception& E) {
-        return E.Message();
-    }
-    return "";
-}
 
 TEST(Nullable, FreshValueIsAbsentAndReadingItRaises) {
     Nullable<Extended> N;
     EXPECT_FALSE(N.IsNotNull());
     EXPECT_TRUE(N.IsNull());
     EXPECT_EQ(N.FNull, "");
-    EXPECT_EQ(RaisedMessage([&] { (void)N.Value(); }), "Field is Null");
-    EXPECT_EQ(RaisedMessage([&] {
-                  Extended X = N;
-                  (void)X;
-              }),
-              "Field is Null");
-    EXPECT_EQ(RaisedMessage([&] { (void)static_cast<Extended>(N); }), "Field is Null");
+    ExpectError<Exception>([&] { (void)N.Value(); }, "Field is Null");
+    ExpectError<Exception>(
+        [&] {
+            Extended X = N;
+            (void)X;
+        },
+        "Field is Null");
+    ExpectError<Exception>([&] { (void)static_cast<Extended>(N); }, "Field is Null");
 }
 
 TEST(Nullable, MarkingPresentMakesTheZeroValueReadable) {
@@ -89,17 +82,19 @@ TEST(Nullable, PointerConversionAcceptsOnlyNil) {
     const char* NilText = nullptr;
     EXPECT_TRUE(Nullable<std::string>(NilText).IsNull());
     int Target = 1;
-    EXPECT_EQ(RaisedMessage([&] {
-                  Nullable<int32_t> N = &Target;
-                  (void)N;
-              }),
-              "Pointer must be nil");
+    ExpectError<Exception>(
+        [&] {
+            Nullable<int32_t> N = &Target;
+            (void)N;
+        },
+        "Pointer must be nil");
     // A pointer is not a Boolean value either.
-    EXPECT_EQ(RaisedMessage([&] {
-                  Nullable<bool> N = &Target;
-                  (void)N;
-              }),
-              "Pointer must be nil");
+    ExpectError<Exception>(
+        [&] {
+            Nullable<bool> N = &Target;
+            (void)N;
+        },
+        "Pointer must be nil");
     bool* NilFlag = nullptr;
     EXPECT_TRUE(Nullable<bool>(NilFlag).IsNull());
 }

@@ -1,10 +1,13 @@
 #include "Vexl.Resources.Globals.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace vexl;
+using namespace vexl::test;
 
 namespace {
 
@@ -12,10 +15,10 @@ namespace {
 // language as it found them.
 class GlobalTable : public ::testing::Test {
 protected:
-    void TearDown() override {
-        GlobalStrings().OnGetName = nullptr;
-        DefaultLanguage = elEnglishInt;
-    }
+    void TearDown() override { GlobalStrings().OnGetName = nullptr; }
+
+private:
+    ScopedDefaultLanguage FLanguage{elEnglishInt};
 };
 
 TEST_F(GlobalTable, KeysKeepTheirOrdinals) {

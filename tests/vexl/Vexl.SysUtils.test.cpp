@@ -1,8 +1,11 @@
 #include "Vexl.SysUtils.h"
 
+#include "Vexl.TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace vexl;
+using namespace vexl::test;
 
 TEST(StrftimeToPattern, ConvertsCommonLocalePatterns) {
     struct Case {
@@ -50,15 +53,10 @@ TEST(Utf8Helpers, TrimRemovesControlAndBlank) {
 }
 
 TEST(CheckFinite, RaisesThePlatformErrors) {
-    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::infinity()), EOverflow);
-    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::infinity(), true), EZeroDivide);
-    EXPECT_THROW(CheckFinite(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    ExpectError<EOverflow>([] { CheckFinite(Inf); }, Overflow);
+    ExpectError<EZeroDivide>([] { CheckFinite(Inf, true); }, ZeroDivide);
+    ExpectError<EInvalidOp>([] { CheckFinite(NaN); }, InvalidOp);
     EXPECT_EQ(CheckFinite(2.5L), 2.5L);
-    try {
-        CheckFinite(std::numeric_limits<Extended>::quiet_NaN());
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "Invalid floating point operation");
-    }
 }
 
 TEST(Clock, OverrideIsUsedWhileSet) {

@@ -1,20 +1,20 @@
 #include "Vexl.System.Tools.h"
 
 #include "Vexl.SysUtils.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 using namespace vexl;
+using namespace vexl::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,20 +24,6 @@ namespace {
 class SystemTools : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Pattern[] = "/tmp/vexl-systools-XXXXXX";
-        ASSERT_NE(mkdtemp(Pattern), nullptr);
-        Root = fs::canonical(Pattern).string();
-        Home = Root + "/home";
-        Config = Root + "/config";
-        fs::create_directories(Home);
-        fs::create_directories(Config);
-        for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR", "PATH", "XDG_CONFIG_DIRS"}) {
-            const char* Value = std::getenv(Name);
-            Saved[Name] = Value ? std::optional<std::string>(Value) : std::nullopt;
-        }
-        setenv("HOME", Home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
-        setenv("TMPDIR", Root.c_str(), 1);
         SetUserLoginNameOverride([this] { return LoginName; });
         SetShellLauncher([this](const TVexlLaunchRequest& Request) {
             Requests.push_back(Request);
@@ -48,24 +34,18 @@ protected:
     void TearDown() override {
         SetShellLauncher(nullptr);
         SetUserLoginNameOverride(nullptr);
-        for (const auto& [Name, Value] : Saved) {
-            if (Value)
-                setenv(Name.c_str(), Value->c_str(), 1);
-            else
-                unsetenv(Name.c_str());
-        }
-        std::error_code Ignored;
-        fs::remove_all(Root, Ignored);
     }
     void WriteUserDirs(const std::string& Content) {
         std::ofstream(Config + "/user-dirs.dirs") << Content;
     }
 
-    std::string Root, Home, Config, AppDir;
+    // The tests change PATH and XDG_CONFIG_DIRS too.
+    PrivateHome Private{"vexl-systools", {"PATH", "XDG_CONFIG_DIRS"}};
+    const std::string Root = Private.Root(), Home = Private.Home(), Config = Private.Config();
+    std::string AppDir;
     std::string LoginName = "Ann";
     int LauncherResult = VexlShellOk;
     std::vector<TVexlLaunchRequest> Requests;
-    std::map<std::string, std::optional<std::string>> Saved;
 };
 
 using Argv = std::vector<std::string>;
@@ -143,12 +123,7 @@ TEST_F(SystemTools, UserFoldersComeFromUserDirs) {
 
 TEST_F(SystemTools, ShellFolderPathFailures) {
     EXPECT_EQ(ShellFolderPath(fkAllDocuments, true), "");
-    try {
-        ShellFolderPath(fkAllMusic, false);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& E) {
-        EXPECT_EQ(E.Message(), "Folder Not Found!");
-    }
+    ExpectError<Exception>([] { ShellFolderPath(fkAllMusic, false); }, "Folder Not Found!");
     EXPECT_EQ(ShellFolderPath(fkAppDir, false), AppDir);
     EXPECT_EQ(WindowsFolder(), "/usr/");
     EXPECT_EQ(SystemFolder(), "/usr/lib/");

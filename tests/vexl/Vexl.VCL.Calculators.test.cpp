@@ -1,57 +1,27 @@
 #include "Vexl.VCL.Calculators.h"
 
 #include "Vexl.Formatters.Components.h"
+#include "Vexl.TestSupport.h"
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace vexl;
+using namespace vexl::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const std::string& Name) {
-    std::ifstream In(Name, std::ios::binary);
-    std::ostringstream Out;
-    Out << In.rdbuf();
-    return Out.str();
-}
-
-void WriteFile(const std::string& Name, const std::string& Text) {
-    std::ofstream Out(Name, std::ios::binary | std::ios::trunc);
-    Out << Text;
-}
-
 // A private folder for the settings files, the invariant number format and the library's
 // default language.
-struct CalculatorFixture : ::testing::Test {
-    std::string Root;
-    TFormatSettings OldSettings;
-    TVexlLanguage OldLanguage = DefaultLanguage;
+struct CalculatorFixture : InvariantSettingsTest {
+    ScopedDefaultLanguage Language{elEnglishInt};
+    TempFolder Folder{"calculator"};
 
-    void SetUp() override {
-        const char* Tmp = std::getenv("TMPDIR");
-        std::string Template = std::string(Tmp && *Tmp ? Tmp : "/tmp") + "/calculator.XXXXXX";
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Root = Template;
-        OldSettings = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-        DefaultLanguage = elEnglishInt;
-    }
-    void TearDown() override {
-        DefaultFormatSettings() = OldSettings;
-        DefaultLanguage = OldLanguage;
-        std::error_code Ignored;
-        fs::remove_all(Root, Ignored);
-    }
-
-    std::string File(const std::string& Name = "calc.ini") const { return Root + "/" + Name; }
+    std::string File(const std::string& Name = "calc.ini") const { return Folder.File(Name); }
 
     std::unique_ptr<TVexlStoreCtrl> Store(TVexlStorageType Type = stBufferedIniFile,
                                           const std::string& Name = "calc.ini") const {
@@ -289,81 +259,46 @@ TEST_F(CalculatorFixture, StorageErrorsPropagateAfterTheSectionsAreRestored) {
 }
 
 TEST_F(CalculatorFixture, StoredColumn) {
+    // The properties written only once they differ from their defaults (events: once a
+    // handler is set), each with a change that makes it differ.
+    const struct {
+        const char* Name;
+        std::function<void(TVexlCalculator&)> Change;
+    } Changeable[] = {
+        {"Language", [](TVexlCalculator& X) { X.SetLanguage(elGerman); }},
+        {"StoreSection", [](TVexlCalculator& X) { X.SetStoreSection("Calc"); }},
+        {"Title", [](TVexlCalculator& X) { X.SetTitle("My calculator"); }},
+        {"ExitHint", [](TVexlCalculator& X) { X.SetExitHint("Bye"); }},
+        {"LoadMemoryAtStart", [](TVexlCalculator& X) { X.SetLoadMemoryAtStart(false); }},
+        {"Precedence", [](TVexlCalculator& X) { X.SetPrecedence(false); }},
+        {"PrefixFunctions", [](TVexlCalculator& X) { X.SetPrefixFunctions(false); }},
+        {"DecimalPlaces", [](TVexlCalculator& X) { X.SetDecimalPlaces(2); }},
+        {"OperatorSameLine", [](TVexlCalculator& X) { X.SetOperatorSameLine(true); }},
+        {"BinaryPercent", [](TVexlCalculator& X) { X.SetBinaryPercent(true); }},
+        {"OverrideDecimalPlaces", [](TVexlCalculator& X) { X.SetOverrideDecimalPlaces(true); }},
+        {"ReadOnlyDecimalPlaces", [](TVexlCalculator& X) { X.SetReadOnlyDecimalPlaces(true); }},
+        {"SmallCalc", [](TVexlCalculator& X) { X.SetSmallCalc(true); }},
+        {"CalculatorType", [](TVexlCalculator& X) { X.SetCalculatorType(ctScientific); }},
+        {"Radians", [](TVexlCalculator& X) { X.SetRadians(false); }},
+        {"Position", [](TVexlCalculator& X) { X.SetPosition(poDesigned); }},
+        {"IgnoreError", [](TVexlCalculator& X) { X.SetIgnoreError(true); }},
+        {"OnError", [](TVexlCalculator& X) { X.SetOnError([](TObject*) {}); }},
+        {"OnDisplayChange", [](TVexlCalculator& X) { X.SetOnDisplayChange([](TObject*) {}); }},
+        {"OnExecute", [](TVexlCalculator& X) { X.OnExecute = [](TObject*, bool&) {}; }},
+    };
     TVexlCalculator C;
     // At the defaults: only the "always" properties and the StoreValue ones.
     for (const char* Name :
          {"Formatter", "UICtrl", "StoreCtrl", "DisplayFont", "Expression", "Value", "Memory"})
         EXPECT_TRUE(C.IsStored(Name)) << Name;
-    for (const char* Name : {"Language",
-                             "StoreSection",
-                             "AsFloat",
-                             "Title",
-                             "ExitHint",
-                             "LoadMemoryAtStart",
-                             "StoreValue",
-                             "Precedence",
-                             "PrefixFunctions",
-                             "DecimalPlaces",
-                             "OperatorSameLine",
-                             "BinaryPercent",
-                             "OverrideDecimalPlaces",
-                             "ReadOnlyDecimalPlaces",
-                             "SmallCalc",
-                             "CalculatorType",
-                             "Radians",
-                             "Position",
-                             "IgnoreError",
-                             "OnError",
-                             "OnDisplayChange",
-                             "OnExecute",
-                             "LastError",
-                             "ValueDisplayed",
-                             "CalcEngine",
-                             "NoSuchProperty"})
+    for (const auto& P : Changeable) EXPECT_FALSE(C.IsStored(P.Name)) << P.Name;
+    for (const char* Name :
+         {"AsFloat", "StoreValue", "LastError", "ValueDisplayed", "CalcEngine", "NoSuchProperty"})
         EXPECT_FALSE(C.IsStored(Name)) << Name;
 
     // Changed from their defaults.
-    C.SetLanguage(elGerman);
-    C.SetStoreSection("Calc");
-    C.SetTitle("My calculator");
-    C.SetExitHint("Bye");
-    C.SetLoadMemoryAtStart(false);
-    C.SetPrecedence(false);
-    C.SetPrefixFunctions(false);
-    C.SetDecimalPlaces(2);
-    C.SetOperatorSameLine(true);
-    C.SetBinaryPercent(true);
-    C.SetOverrideDecimalPlaces(true);
-    C.SetReadOnlyDecimalPlaces(true);
-    C.SetSmallCalc(true);
-    C.SetCalculatorType(ctScientific);
-    C.SetRadians(false);
-    C.SetPosition(poDesigned);
-    C.SetIgnoreError(true);
-    C.SetOnError([](TObject*) {});
-    C.SetOnDisplayChange([](TObject*) {});
-    C.OnExecute = [](TObject*, bool&) {};
-    for (const char* Name : {"Language",
-                             "StoreSection",
-                             "Title",
-                             "ExitHint",
-                             "LoadMemoryAtStart",
-                             "Precedence",
-                             "PrefixFunctions",
-                             "DecimalPlaces",
-                             "OperatorSameLine",
-                             "BinaryPercent",
-                             "OverrideDecimalPlaces",
-                             "ReadOnlyDecimalPlaces",
-                             "SmallCalc",
-                             "CalculatorType",
-                             "Radians",
-                             "Position",
-                             "IgnoreError",
-                             "OnError",
-                             "OnDisplayChange",
-                             "OnExecute"})
-        EXPECT_TRUE(C.IsStored(Name)) << Name;
+    for (const auto& P : Changeable) P.Change(C);
+    for (const auto& P : Changeable) EXPECT_TRUE(C.IsStored(P.Name)) << P.Name;
     EXPECT_FALSE(C.IsStored("AsFloat"));
 
     // Without StoreValue neither the value, the memory nor the expression is written.

@@ -1,83 +1,32 @@
 #include "Vexl.VCL.StoreCtrls.h"
 
 #include "Vexl.System.Tools.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vexl;
+using namespace vexl::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const std::string& Name) {
-    std::ifstream In(Name, std::ios::binary);
-    std::ostringstream Out;
-    Out << In.rdbuf();
-    return Out.str();
-}
-
-void WriteFile(const std::string& Name, const std::string& Text) {
-    std::ofstream Out(Name, std::ios::binary | std::ios::trunc);
-    Out << Text;
-}
-
 // Each test gets its own folder under the test's TMPDIR, which also serves as HOME,
 // XDG_CONFIG_HOME and TMPDIR, a fixed login name and the invariant number format.
-struct StoreFixture : ::testing::Test {
-    std::string Root, Config, OldHome, OldXdg, OldTmp;
-    bool HadHome = false, HadXdg = false, HadTmp = false;
-    TFormatSettings OldSettings;
-
-    static std::string Env(const char* Name, bool& Had) {
-        const char* V = std::getenv(Name);
-        Had = V != nullptr;
-        return V ? V : "";
-    }
-    static void Restore(const char* Name, bool Had, const std::string& Value) {
-        if (Had)
-            setenv(Name, Value.c_str(), 1);
-        else
-            unsetenv(Name);
-    }
+struct StoreFixture : InvariantSettingsTest {
+    PrivateHome Private{"storectrl"};
+    const std::string Root = Private.Root(), Config = Private.Config();
 
     void SetUp() override {
-        OldHome = Env("HOME", HadHome);
-        OldXdg = Env("XDG_CONFIG_HOME", HadXdg);
-        OldTmp = Env("TMPDIR", HadTmp);
-        std::string Base = HadTmp && !OldTmp.empty() ? OldTmp : "/tmp";
-        std::string Template = Base + "/storectrl.XXXXXX";
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        Root = fs::canonical(Template).string();
-        Config = Root + "/config";
-        fs::create_directories(Config);
-        fs::create_directories(Root + "/home");
-        setenv("HOME", (Root + "/home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
-        setenv("TMPDIR", Root.c_str(), 1);
         SetUserLoginNameOverride([] { return std::string("Ann"); });
-        OldSettings = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
     }
-
-    void TearDown() override {
-        DefaultFormatSettings() = OldSettings;
-        SetUserLoginNameOverride({});
-        Restore("HOME", HadHome, OldHome);
-        Restore("XDG_CONFIG_HOME", HadXdg, OldXdg);
-        Restore("TMPDIR", HadTmp, OldTmp);
-        std::error_code Ignored;
-        fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, Ignored);
-        fs::remove_all(Root, Ignored);
-    }
+    void TearDown() override { SetUserLoginNameOverride({}); }
 
     std::string File(const std::string& Name = "prefs.ini") const { return Root + "/" + Name; }
 
@@ -219,7 +168,7 @@ TEST_F(StoreFixture, ExtendedTextAndRoundTrip) {
         else
             EXPECT_NE(Back, 99) << C.Text;
     }
-    EXPECT_NEAR(static_cast<double>(R->ReadExtended("X7", 99) - 1.0L / 3.0L), 0.0, 1e-18);
+    EXPECT_NEAR_EXT(R->ReadExtended("X7", 99), 1.0L / 3.0L, 1e-18L);
 }
 
 TEST_F(StoreFixture, ExtendedUsesTheSystemNumberFormatAndFallsBackToTheDefault) {
