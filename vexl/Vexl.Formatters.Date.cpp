@@ -296,9 +296,10 @@ TVexlYMD ParseDateText(const std::string& Text, const TFormatSettings& Settings,
         if (S[0] == '+' || S[0] == '-') {
             Double Offset = 0;
             if (!ParseDoubleText(S.substr(1), Settings, Offset)) return FailedDate();
+            // Far beyond the readers' year range: no date. Checked before the rounding so
+            // that no day count overflows (the ceiling of -2^63 has no 64-bit negation).
+            if (!(std::fabs(Offset) <= 4000000)) return FailedDate();
             const Int64 Days = S[0] == '+' ? DoubleFloor(Offset) : -DoubleCeiling(Offset);
-            // Far beyond the readers' year range: no date (and no 32-bit overflow).
-            if (Days > 4000000 || Days < -4000000) return FailedDate();
             return DateTimeToYMD(TodayDate() + static_cast<Double>(Days));
         }
 

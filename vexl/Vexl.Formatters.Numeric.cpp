@@ -4,6 +4,7 @@
 #include "Vexl.Math.Tools.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vexl {
 
@@ -11,6 +12,15 @@ namespace {
 
 constexpr Double DefaultSciMax = 1e9;
 constexpr Double DefaultSciMin = 1e-7;
+
+// Whether Magnitude is the limit Limit at the precision the limit is kept in. A limit typed
+// as 0.001 is the Double nearest to 0.001, which lies further from the Extended 0.001 than
+// the Extended comparison tolerance; without this test the value 0.001 would count as
+// below the limit 0.001.
+bool SameAsLimit(Extended Magnitude, Double Limit) {
+    return Magnitude <= std::numeric_limits<Double>::max() &&
+           static_cast<Double>(Magnitude) == Limit;
+}
 
 // Stores Value in Field when it differs; true when it did.
 template <typename T>
@@ -164,8 +174,9 @@ bool TVexlFloatFormatter::OutsideSciRange(Extended Value) const {
     const Extended Magnitude = std::fabs(Value);
     // Zero never counts as outside the range (it is shown as the zero text).
     if (Magnitude < ExtendedZeroThreshold) return false;
-    return FloatGreater(Magnitude, SciMax(), ExtendedTolerance) ||
-           FloatLess(Magnitude, SciMin(), ExtendedTolerance);
+    return (FloatGreater(Magnitude, SciMax(), ExtendedTolerance) &&
+            !SameAsLimit(Magnitude, SciMax())) ||
+           (FloatLess(Magnitude, SciMin(), ExtendedTolerance) && !SameAsLimit(Magnitude, SciMin()));
 }
 
 std::string TVexlFloatFormatter::ExtendedToStr(Extended Value) const {

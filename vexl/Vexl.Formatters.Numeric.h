@@ -7,7 +7,8 @@
 // conversions never raise: malformed text reads as 0 and a failed conversion gives blank.
 //
 // The float formatter's ExtendedToStr is the calculator's display rule: scientific text
-// when SciRange is on and the magnitude lies outside [SciMin, SciMax] (tolerance 1e-17),
+// when SciRange is on and the magnitude lies outside [SciMin, SciMax] (tolerance 1e-17; a
+// magnitude that equals a limit at the Double precision the limits are kept in lies inside),
 // otherwise grouped (ShowThousands) or plain fixed text with the given decimal places.
 #pragma once
 

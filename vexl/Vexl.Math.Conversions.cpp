@@ -237,7 +237,8 @@ std::string SciTextCore(Extended Value, int Places, const TFormatSettings& Setti
     } else if (std::isinf(Value)) {
         Text = Value < 0 ? "-INF" : "INF";
     } else {
-        const int P = std::clamp(Places + 1, 2, ExtendedPrecision);
+        // Places + 1 within 2..18, clamped first so that no Places can overflow.
+        const int P = std::clamp(Places, 1, ExtendedPrecision - 1) + 1;
         std::string Digits;
         int E = 1;
         if (!Zero) {

@@ -1,7 +1,10 @@
 #include "Vexl.SysUtils.h"
 
+#include "Vexl.Globals.h"
+
 #include <cctype>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <ctime>
@@ -36,49 +39,98 @@ TFormatSettings InvariantFormatSettings() {
 
 std::string StrftimeToPattern(const std::string& Pattern) {
     std::string Out;
+    bool Quoted = false; // inside a quoted run of literal letters
+    auto Field = [&](const char* Text) {
+        if (Quoted) Out += '"';
+        Quoted = false;
+        Out += Text;
+    };
+    auto Literal = [&](char c) {
+        // Letters would read as pattern fields: they go into quotes.
+        const bool Letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (Letter != Quoted) Out += '"';
+        Quoted = Letter;
+        Out += c;
+    };
     for (size_t i = 0; i < Pattern.size(); ++i) {
         char c = Pattern[i];
         if (c != '%' || i + 1 >= Pattern.size()) {
-            Out += c;
+            Literal(c);
             continue;
         }
         char f = Pattern[++i];
-        // glibc flags such as %-d or %Od: skip the modifier.
+        // glibc flags such as %-d or %Od: "-" and "_" drop the leading zero, the others
+        // change nothing here.
+        bool NoPad = false;
         while ((f == '-' || f == '_' || f == '0' || f == '^' || f == '#' || f == 'E' || f == 'O') &&
-               i + 1 < Pattern.size())
+               i + 1 < Pattern.size()) {
+            if (f == '-' || f == '_') NoPad = true;
             f = Pattern[++i];
+        }
         switch (f) {
-        case 'd': Out += "dd"; break;
-        case 'e': Out += "d"; break;
-        case 'm': Out += "mm"; break;
+        case 'd': Field(NoPad ? "d" : "dd"); break;
+        case 'e': Field("d"); break;
+        case 'm': Field(NoPad ? "m" : "mm"); break;
         case 'b':
-        case 'h': Out += "mmm"; break;
-        case 'B': Out += "mmmm"; break;
-        case 'y': Out += "yy"; break;
+        case 'h': Field("mmm"); break;
+        case 'B': Field("mmmm"); break;
+        case 'y': Field("yy"); break;
         case 'Y':
-        case 'G': Out += "yyyy"; break;
-        case 'a': Out += "ddd"; break;
-        case 'A': Out += "dddd"; break;
-        case 'H': Out += "hh"; break;
-        case 'k': Out += "h"; break;
-        case 'I': Out += "hh"; break;
-        case 'l': Out += "h"; break;
-        case 'M': Out += "nn"; break;
-        case 'S': Out += "ss"; break;
+        case 'G': Field("yyyy"); break;
+        case 'a': Field("ddd"); break;
+        case 'A': Field("dddd"); break;
+        case 'H':
+        case 'I': Field(NoPad ? "h" : "hh"); break;
+        case 'k':
+        case 'l': Field("h"); break;
+        case 'M': Field(NoPad ? "n" : "nn"); break;
+        case 'S': Field(NoPad ? "s" : "ss"); break;
         case 'p':
-        case 'P': Out += "ampm"; break;
-        case 'D': Out += "mm/dd/yy"; break;
-        case 'F': Out += "yyyy-mm-dd"; break;
-        case 'T': Out += "hh:nn:ss"; break;
-        case 'R': Out += "hh:nn"; break;
-        case 'r': Out += "hh:nn:ss ampm"; break;
+        case 'P': Field("ampm"); break;
+        case 'D': Field("mm/dd/yy"); break;
+        case 'F': Field("yyyy-mm-dd"); break;
+        case 'T': Field("hh:nn:ss"); break;
+        case 'R': Field("hh:nn"); break;
+        case 'r': Field("hh:nn:ss ampm"); break;
         case 'n':
-        case 't': Out += ' '; break;
-        case '%': Out += '%'; break;
+        case 't': Literal(' '); break;
+        case '%': Literal('%'); break;
         default: break; // time zone and other fields have no place in a pattern
         }
     }
-    return Out;
+    if (Quoted) Out += '"';
+    // A dropped field (a time zone, say) leaves its blanks behind: runs of blanks become
+    // one, and blanks at either end go.
+    std::string Result;
+    for (char c : Out)
+        if (c != ' ' || (!Result.empty() && Result.back() != ' ')) Result += c;
+    while (!Result.empty() && Result.back() == ' ') Result.pop_back();
+    return Result;
+}
+
+Byte CurrencyFormatFromLocale(bool SymbolFirst, int SepBySpace) {
+    const bool Space = SepBySpace == 1;
+    if (SymbolFirst) return Space ? cfSymbolSpaceValue : cfSymbolValue;
+    return Space ? cfValueSpaceSymbol : cfValueSymbol;
+}
+
+Byte NegCurrFormatFromLocale(bool SymbolFirst, int SepBySpace, int SignPosn) {
+    const bool Space = SepBySpace == 1;
+    if (SymbolFirst) {
+        switch (SignPosn) {
+        case 0: return Space ? ncfBracketsSymbolSpaceValue : ncfBracketsSymbolValue;
+        case 2: return Space ? ncfSymbolSpaceValueNegative : ncfSymbolValueNegative;
+        case 4: return Space ? ncfSymbolSpaceNegativeValue : ncfSymbolNegativeValue;
+        default: return Space ? ncfNegativeSymbolSpaceValue : ncfNegativeSymbolValue;
+        }
+    }
+    switch (SignPosn) {
+    case 0: return Space ? ncfBracketsValueSpaceSymbol : ncfBracketsValueSymbol;
+    case 2:
+    case 4: return Space ? ncfValueSpaceSymbolNegative : ncfValueSymbolNegative;
+    case 3: return Space ? ncfValueNegativeSpaceSymbol : ncfValueNegativeSymbol;
+    default: return Space ? ncfNegativeValueSpaceSymbol : ncfNegativeValueSymbol;
+    }
 }
 
 namespace {
@@ -139,14 +191,25 @@ TFormatSettings FormatSettingsFromLocale(const std::string& LocaleName) {
     S.ThousandSeparator = Thou;
 
     // CRNCYSTR starts with "-" (symbol before), "+" (after) or "." (replaces the radix).
+    // The layout of amounts comes from the monetary items, each a number in a byte;
+    // CHAR_MAX (the C locale) means "not given".
     std::string Curr = nl_langinfo_l(CRNCYSTR, Loc);
-    if (!Curr.empty()) {
-        char Pos = Curr[0];
-        std::string Sym = Curr.substr(1);
-        if (!Sym.empty()) {
-            S.CurrencyString = Sym;
-            S.CurrencyFormat = Pos == '+' ? 1 : 0;
-        }
+    if (Curr.size() > 1) {
+        S.CurrencyString = Curr.substr(1);
+        auto Item = [Loc](nl_item Which) {
+            const char* Text = nl_langinfo_l(Which, Loc);
+            const int Value = Text ? static_cast<unsigned char>(Text[0]) : CHAR_MAX;
+            return Value == CHAR_MAX ? -1 : Value;
+        };
+        const int PosFirst = Item(P_CS_PRECEDES), PosSpace = Item(P_SEP_BY_SPACE);
+        const bool SymbolFirst = PosFirst >= 0 ? PosFirst != 0 : Curr[0] == '-';
+        S.CurrencyFormat = CurrencyFormatFromLocale(SymbolFirst, PosSpace);
+        const int NegFirst = Item(N_CS_PRECEDES), NegSpace = Item(N_SEP_BY_SPACE),
+                  NegSign = Item(N_SIGN_POSN);
+        S.NegCurrFormat = NegCurrFormatFromLocale(NegFirst >= 0 ? NegFirst != 0 : SymbolFirst,
+                                                  NegSpace >= 0 ? NegSpace : PosSpace, NegSign);
+        if (const int Digits = Item(FRAC_DIGITS); Digits >= 0 && Digits <= 18)
+            S.CurrencyDecimals = static_cast<Byte>(Digits);
     }
 
     std::string DFmt = nl_langinfo_l(D_FMT, Loc);

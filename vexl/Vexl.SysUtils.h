@@ -110,7 +110,18 @@ TFormatSettings FormatSettingsFromLocale(const std::string& LocaleName);
 
 // Converts a C library strftime pattern (%d/%m/%Y) to the pattern language of the
 // format settings (dd/mm/yyyy): "/" and ":" stand for the date and time separators.
+// Letters of the pattern's literal text are quoted; blanks left by dropped fields (the
+// time zone) are removed.
 std::string StrftimeToPattern(const std::string& Pattern);
+
+// The record's CurrencyFormat (cfSymbolValue ... cfValueSpaceSymbol) for a locale whose
+// currency symbol stands before the amount (SymbolFirst) and is separated from it as
+// SepBySpace says (the C library's p_sep_by_space: 1 is a blank between them).
+Byte CurrencyFormatFromLocale(bool SymbolFirst, int SepBySpace);
+// The record's NegCurrFormat (ncfBracketsSymbolValue ... ncfBracketsValueSpaceSymbol) for
+// the C library's n_cs_precedes, n_sep_by_space and n_sign_posn (0 brackets, 1 sign before
+// all, 2 after all, 3 just before the symbol, 4 just after it; other values count as 1).
+Byte NegCurrFormatFromLocale(bool SymbolFirst, int SepBySpace, int SignPosn);
 
 // The process-wide default settings: read from the user's locale on first use.
 // The reference is writable so that a front end can pin separators once at start.

@@ -38,7 +38,8 @@
 #
 # A failing case prints the file, the case name, the command and a diff of expected and
 # actual output. Exit status: 0 all passed, 1 a case failed or a file is malformed, 77
-# some cases needed faketime, which is missing, and none failed.
+# some cases needed faketime, which is missing, and none failed. With CI=true (or 1) in
+# the environment a case that needs the missing faketime fails instead of being skipped.
 set -u
 set -f # no globbing of the words in options: and run:
 
@@ -57,6 +58,8 @@ trap 'rm -rf "$work"' EXIT
 
 have_faketime=0
 command -v faketime >/dev/null 2>&1 && have_faketime=1
+on_ci=0
+case "${CI:-}" in true | TRUE | True | 1) on_ci=1 ;; esac
 
 file=""
 file_options=()
@@ -132,11 +135,21 @@ run_case() {
     local prefix=()
     if [ -n "$fake" ]; then
         if [ "$have_faketime" -eq 0 ]; then
+            # On CI faketime is installed by ./test, so its absence is a fault of the
+            # set-up: fail there instead of hiding the date-dependent cases as skipped.
+            if [ "$on_ci" -eq 1 ]; then
+                echo "FAIL $file:$case_line: $case_name (needs faketime, which is missing; not skipped on CI)"
+                failed=$((failed + 1))
+                return 0
+            fi
             echo "SKIP $file: $case_name (needs faketime)"
             skipped=$((skipped + 1))
             return 0
         fi
-        prefix=(faketime -f "$fake")
+        # faketime works by LD_PRELOAD; a binary built with AddressSanitizer refuses to
+        # start behind a preloaded library unless told that the order is fine.
+        prefix=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+            faketime -f "$fake")
     fi
 
     local status

@@ -107,6 +107,9 @@ TEST_F(DateTest, ReadsEveryKindOfDateText) {
         {"+x", 0, 0, 0},
         {"25/12/2023/1", 0, 0, 0},
         {"+99999999999999999999", 0, 0, 0},
+        // An offset whose day count has no 64-bit negation (-2^63 after the "-").
+        {"--9223372036854775808", 0, 0, 0},
+        {"-4000001", 0, 0, 0},
     };
     ExpectDates(*this, Cases, std::size(Cases),
                 [this](const std::string& T) { return ReadDate(T); });
@@ -216,6 +219,10 @@ TEST_F(DateTest, ReadsEveryKindOfTimeText) {
         {"10:15 a.m.", 10, 15, 0, 0},
         {"12 am", 0, 0, 0, 0},
         {"12:15 pm", 12, 15, 0, 0},
+        // the marker may come first
+        {"PM 1:05", 13, 5, 0, 0},
+        {"a.m. 12:30", 0, 30, 0, 0},
+        {"pm0930", 21, 30, 0, 0},
         {"1730", 17, 30, 0, 0},
         {"9", 9, 0, 0, 0},
         {"123456", 12, 34, 56, 0},

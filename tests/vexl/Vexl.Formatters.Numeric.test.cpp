@@ -66,6 +66,39 @@ TEST_F(NumericTest, RoundingHappensAfterTheRangeTest) {
     EXPECT_EQ(F.ExtendedToStr(1000000000.5L, 2), "1E+9");
 }
 
+TEST_F(NumericTest, AValueEqualToAChosenLimitStaysFixed) {
+    // The limits are kept as Double, the values are Extended: 0.001 as a Double lies
+    // 2e-17 (relative) above the Extended 0.001, more than the comparison tolerance. A
+    // magnitude equal to the limit is still not beyond it.
+    struct LimitCase {
+        Double SciMin, SciMax;
+        Extended Value;
+        const char* Text;
+    };
+    const LimitCase Cases[] = {
+        {1e-3, 1e9, 0.001L, "0.001"},
+        {1e-3, 1e9, -0.001L, "-0.001"},
+        {1e-3, 1e9, 0.0009999L, "9.999E-4"},
+        {1e-4, 1e9, 0.0001L, "0.0001"},
+        {0.05, 1e9, 0.05L, "0.05"},
+        {0.05, 1e9, 0.0499L, "4.99E-2"},
+        {1e-7, 123456.7, 123456.7L, "123,456.7"},
+        {1e-7, 123456.7, 123456.8L, "1.2346E+5"},
+        {1e-7, 123456.7, -123456.7L, "-123,456.7"},
+    };
+    for (const LimitCase& C : Cases) {
+        TVexlFloatFormatter F;
+        ConfigureAsApplication(F);
+        F.SetSciMin(C.SciMin);
+        F.SetSciMax(C.SciMax);
+        EXPECT_EQ(F.ExtendedToStr(C.Value, 4), C.Text) << C.Text;
+    }
+    TVexlFloatFormatter F;
+    F.SetSciRange(true);
+    F.SetSciMin(1e-3);
+    EXPECT_EQ(F.ExtendedToSciStr(0.001L, 3), "0.001");
+}
+
 TEST_F(NumericTest, WithoutRangeOnlyHugeValuesBecomeScientific) {
     TVexlFloatFormatter F;
     EXPECT_EQ(F.ExtendedToStr(12345678901.0L, 2), "12345678901.00");

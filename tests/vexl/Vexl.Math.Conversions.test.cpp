@@ -209,6 +209,16 @@ TEST(FloatToSciText, Table) {
     }
 }
 
+TEST(FloatToSciText, ExtremePlacesHoldThePrecisionWithin2To18) {
+    // Places + 1 must not overflow: the largest Places still gives 18 digits.
+    EXPECT_EQ(FloatToSciText(1234, INT_MAX, Inv()), "1.23400000000000000E+3");
+    EXPECT_EQ(FloatToSciText(1234, INT_MIN, Inv()), "1.2E+3");
+    EXPECT_EQ(DoubleToSciText(1234.0, INT_MAX, Inv()), "1.23400000000000000E+3");
+    EXPECT_EQ(FloatToFixedText(1e20L, INT_MAX, Inv()), "1.00000000000000000E+20");
+    EXPECT_EQ(FloatToGroupedText(1e20L, INT_MAX, Inv(), false, false, false, false, true), "1E+20");
+    EXPECT_EQ(FloatToFixedText(2.5L, INT_MAX, Inv()), "2.500000000000000000");
+}
+
 TEST(DoubleToSciText, DoubleZeroThreshold) {
     EXPECT_EQ(DoubleToSciText(1e-260, 2, Inv()), "0.00E+0");
     EXPECT_EQ(DoubleToSciText(1e-260, 2, Inv(), true), "");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <string>
 
 using namespace vexl;
@@ -103,6 +105,104 @@ TEST_F(GlobalTable, NameEventOfTheSharedTable) {
     EXPECT_EQ(GlobalText(elEnglishInt, egtYes), "Yes");
     EXPECT_EQ(GlobalText(elEnglishInt, egtNo), "");
     EXPECT_EQ(GlobalText(egtNo), "");
+}
+
+// Every key with its number and its international English text, exactly as the table
+// is specified, in key order.
+TEST_F(GlobalTable, EveryKeyNumberAndEnglishTextAsWritten) {
+    struct Case {
+        TVexlResGlobal Key;
+        int Number;
+        const char* Text;
+    };
+    const Case Cases[] = {
+        {egtColor, 0, "colour"},
+        {egtColors, 1, "colours"},
+        {egtEmpty, 2, "<empty>"},
+        {egtField, 3, "Field"},
+        {egtFieldIsNull, 4, "Field is Null"},
+        {egtPointerMustBeNil, 5, "Pointer must be nil"},
+        {egtReason, 6, "Reason"},
+        {egtTAB, 7, "<TAB>"},
+        {egtAbort, 8, "Abort"},
+        {egtCancel, 9, "Cancel"},
+        {egtFalse, 10, "False"},
+        {egtNo, 11, "No"},
+        {egtOff, 12, "Off"},
+        {egtOK, 13, "OK"},
+        {egtOn, 14, "On"},
+        {egtTrue, 15, "True"},
+        {egtYes, 16, "Yes"},
+        {egtError, 17, "Error!"},
+        {egtFileNotFound, 18, "File Not Found!"},
+        {egtFolderNotFound, 19, "Folder Not Found!"},
+        {egtInfo, 20, "Information!"},
+        {egtNA, 21, "N/A"},
+        {egtUnaccept, 22, "Your entered Value is not acceptable!"},
+        {egtUnknownError, 23, "Unknown Error"},
+        {egtWarning, 24, "Warning!"},
+        {egtDays, 25, "days"},
+        {egtHours, 26, "hours"},
+        {egtInvalidDate, 27, "Invalid Date"},
+        {egtInvalidDateTime, 28, "Invalid Date/Time"},
+        {egtInvalidDOW, 29, "Invalid Day of the Week"},
+        {egtInvalidMonth, 30, "Invalid Month"},
+        {egtInvalidTime, 31, "Invalid Time"},
+        {egtInvalidWeek, 32, "Invalid Week"},
+        {egtMidnight, 33, "Midnight"},
+        {egtMins, 34, "mins"},
+        {egtMonths, 35, "months"},
+        {egtMSecs, 36, "msecs"},
+        {egtNoon, 37, "Noon"},
+        {egtNow, 38, "Now"},
+        {egtSecs, 39, "secs"},
+        {egtToday, 40, "Today"},
+        {egtTomorrow, 41, "Tomorrow"},
+        {egtWeeks, 42, "weeks"},
+        {egtYears, 43, "years"},
+        {egtYesterday, 44, "Yesterday"},
+        {egtGST, 45, "GST"},
+        {egtGSTStr, 46, "Greenwich Sidereal Time"},
+        {egtLST, 47, "LST"},
+        {egtLSTStr, 48, "Local Sidereal Time"},
+        {egtPlanet, 49, "planet"},
+        {egtPlanets, 50, "planets"},
+        {egtStar, 51, "star"},
+        {egtStars, 52, "stars"},
+        {egtUT, 53, "UT"},
+        {egtUTStr, 54, "Universal Time"},
+        {egtAquarius, 55, "Aquarius"},
+        {egtAries, 56, "Aries"},
+        {egtCancer, 57, "Cancer"},
+        {egtCapricorn, 58, "Capricorn"},
+        {egtGemini, 59, "Gemini"},
+        {egtLeo, 60, "Leo"},
+        {egtLibra, 61, "Libra"},
+        {egtPisces, 62, "Pisces"},
+        {egtSagittarius, 63, "Sagittarius"},
+        {egtScorpio, 64, "Scorpio"},
+        {egtTaurus, 65, "Taurus"},
+        {egtVirgo, 66, "Virgo"},
+        {egtEarth, 67, "Earth"},
+        {egtJupiter, 68, "Jupiter"},
+        {egtMars, 69, "Mars"},
+        {egtMercury, 70, "Mercury"},
+        {egtMoon, 71, "Moon"},
+        {egtNeptune, 72, "Neptune"},
+        {egtPluto, 73, "Pluto"},
+        {egtSaturn, 74, "Saturn"},
+        {egtSun, 75, "Sun"},
+        {egtUranus, 76, "Uranus"},
+        {egtVenus, 77, "Venus"},
+        {egtCustomFormat, 78, "Format can only be changed for FormatType = edfCustom"},
+    };
+    ASSERT_EQ(static_cast<int>(std::size(Cases)), VexlResGlobalCount);
+    for (int i = 0; i < VexlResGlobalCount; ++i) {
+        const Case& C = Cases[i];
+        EXPECT_EQ(static_cast<int>(C.Key), C.Number) << C.Text;
+        EXPECT_EQ(C.Number, i) << C.Text;
+        EXPECT_EQ(GlobalText(elEnglishInt, C.Key), C.Text) << C.Number;
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "Vexl.SysUtils.h"
 
+#include "Vexl.Globals.h"
 #include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace vexl;
 using namespace vexl::test;
@@ -20,8 +23,119 @@ TEST(StrftimeToPattern, ConvertsCommonLocalePatterns) {
         {"%e %B %Y", "d mmmm yyyy"},
         {"%D", "mm/dd/yy"},
         {"%T", "hh:nn:ss"},
+        // A dropped time zone leaves no blank behind.
+        {"%I:%M:%S %p %Z", "hh:nn:ss ampm"},
+        {"%a %d %b %Y %Z %T", "ddd dd mmm yyyy hh:nn:ss"},
+        // Literal letters are quoted so that they do not read as fields.
+        {"%a, %Y.eko %bren %da", "ddd, yyyy.\"eko\" mmm\"ren\" dd\"a\""},
+        {"%Y\u5E74%m\u6708%d\u65E5", "yyyy\u5E74mm\u6708dd\u65E5"},
+        {"%-d.%-m.%Y", "d.m.yyyy"},
+        {"%-I:%M %p", "h:nn ampm"},
+        {"100%%", "100%"},
     };
     for (const auto& C : Cases) EXPECT_EQ(StrftimeToPattern(C.In), C.Out) << C.In;
+}
+
+TEST(LocaleCurrency, PositiveLayout) {
+    EXPECT_EQ(CurrencyFormatFromLocale(true, 0), cfSymbolValue);       // $1.00
+    EXPECT_EQ(CurrencyFormatFromLocale(false, 0), cfValueSymbol);      // 1.00$
+    EXPECT_EQ(CurrencyFormatFromLocale(true, 1), cfSymbolSpaceValue);  // $ 1.00
+    EXPECT_EQ(CurrencyFormatFromLocale(false, 1), cfValueSpaceSymbol); // 1,00 EUR
+    EXPECT_EQ(CurrencyFormatFromLocale(true, 2), cfSymbolValue);
+}
+
+TEST(LocaleCurrency, NegativeLayout) {
+    struct Case {
+        bool SymbolFirst;
+        int Space, SignPosn;
+        TNegativeCurrencyFormat Expected;
+    } Cases[] = {
+        {true, 0, 0, ncfBracketsSymbolValue},       // ($1)
+        {true, 0, 1, ncfNegativeSymbolValue},       // -$1
+        {true, 0, 4, ncfSymbolNegativeValue},       // $-1
+        {true, 0, 2, ncfSymbolValueNegative},       // $1-
+        {false, 0, 0, ncfBracketsValueSymbol},      // (1$)
+        {false, 0, 1, ncfNegativeValueSymbol},      // -1$
+        {false, 0, 3, ncfValueNegativeSymbol},      // 1-$
+        {false, 0, 2, ncfValueSymbolNegative},      // 1$-
+        {false, 0, 4, ncfValueSymbolNegative},      // 1$-
+        {false, 1, 1, ncfNegativeValueSpaceSymbol}, // -1 $
+        {true, 1, 1, ncfNegativeSymbolSpaceValue},  // -$ 1
+        {true, 1, 3, ncfNegativeSymbolSpaceValue},  // -$ 1
+        {false, 1, 2, ncfValueSpaceSymbolNegative}, // 1 $-
+        {true, 1, 2, ncfSymbolSpaceValueNegative},  // $ 1-
+        {true, 1, 4, ncfSymbolSpaceNegativeValue},  // $ -1
+        {false, 1, 3, ncfValueNegativeSpaceSymbol}, // 1- $
+        {true, 1, 0, ncfBracketsSymbolSpaceValue},  // ($ 1)
+        {false, 1, 0, ncfBracketsValueSpaceSymbol}, // (1 $)
+        {true, 0, -1, ncfNegativeSymbolValue},      // not given: sign in front
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(NegCurrFormatFromLocale(C.SymbolFirst, C.Space, C.SignPosn), C.Expected)
+            << C.SymbolFirst << " " << C.Space << " " << C.SignPosn;
+}
+
+namespace {
+
+// Compiles the named locales from the C library's locale sources into a private folder
+// and points LOCPATH and LC_ALL there, so that the test sees exactly those locales and
+// never the machine's own. Available() is false where the sources or localedef are missing.
+class PrivateLocales {
+public:
+    explicit PrivateLocales(std::initializer_list<const char*> Names) {
+        for (const char* Name : Names) {
+            const std::string Command = "localedef -i " + std::string(Name) + " -f UTF-8 " +
+                                        FFolder.File(std::string(Name) + ".UTF-8") +
+                                        " >/dev/null 2>&1";
+            if (std::system(Command.c_str()) != 0) FAvailable = false;
+        }
+        setenv("LOCPATH", FFolder.Path().c_str(), 1);
+    }
+    bool Available() const { return FAvailable; }
+
+private:
+    TempFolder FFolder{"vexl-locales"};
+    ScopedEnvironment FEnvironment{"LOCPATH", "LC_ALL", "LANG"};
+    bool FAvailable = true;
+};
+
+} // namespace
+
+TEST(FormatSettingsFromLocale, ReadsSeparatorsCurrencyPatternsAndNames) {
+    PrivateLocales Locales({"de_DE", "en_US"});
+    if (!Locales.Available()) GTEST_SKIP() << "no locale sources to compile de_DE and en_US";
+
+    const TFormatSettings De = FormatSettingsFromLocale("de_DE.UTF-8");
+    EXPECT_EQ(De.DecimalSeparator, ",");
+    EXPECT_EQ(De.ThousandSeparator, ".");
+    EXPECT_EQ(De.CurrencyString, "\u20AC");
+    EXPECT_EQ(De.CurrencyFormat, cfValueSpaceSymbol);         // 1,00 EUR
+    EXPECT_EQ(De.NegCurrFormat, ncfNegativeValueSpaceSymbol); // -1,00 EUR
+    EXPECT_EQ(De.CurrencyDecimals, 2);
+    EXPECT_EQ(De.DateSeparator, ".");
+    EXPECT_EQ(De.ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(De.TimeSeparator, ":");
+    EXPECT_EQ(De.LongTimeFormat, "hh:nn:ss");
+    EXPECT_EQ(De.ShortTimeFormat, "hh:nn");
+    EXPECT_EQ(De.LongMonthNames[0], "Januar");
+    EXPECT_EQ(De.LongMonthNames[2], "M\u00E4rz");
+    EXPECT_EQ(De.LongDayNames[0], "Sonntag");
+    EXPECT_EQ(De.ShortDayNames[1], "Mo");
+
+    // The default record is read the same way from the user's environment.
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    const TFormatSettings Us = FormatSettingsFromLocale("");
+    EXPECT_EQ(Us.DecimalSeparator, ".");
+    EXPECT_EQ(Us.ThousandSeparator, ",");
+    EXPECT_EQ(Us.CurrencyString, "$");
+    EXPECT_EQ(Us.CurrencyFormat, cfSymbolValue);
+    EXPECT_EQ(Us.NegCurrFormat, ncfNegativeSymbolValue);
+    EXPECT_EQ(Us.ShortDateFormat, "mm/dd/yyyy");
+    EXPECT_EQ(Us.DateSeparator, "/");
+    EXPECT_EQ(Us.LongTimeFormat, "hh:nn:ss ampm");
+    EXPECT_EQ(Us.ShortTimeFormat, "hh:nn ampm");
+    EXPECT_EQ(Us.TimeAMString, "AM");
+    EXPECT_EQ(Us.LongMonthNames[11], "December");
 }
 
 TEST(FormatSettingsFromLocale, PosixLocaleFallsBackToCommaAndPoint) {

@@ -66,6 +66,9 @@ TEST_F(SystemTools, TextsWithoutALeadingMacroOnlyGetTheUserName) {
         {"data\\%USER%.ini", "data\\Ann.ini"},
         {"x%AppDir%", "x%AppDir%"},
         {"/etc/%user%/a.ini", "/etc/Ann/a.ini"},
+        // An absolute path without a macro keeps every character, "\" included.
+        {"/home/ann/my\\data.ini", "/home/ann/my\\data.ini"},
+        {"/srv/%USER%\\q.ini", "/srv/Ann\\q.ini"},
         {"%NOSUCHDIR%\\%USER%.ini", "%NOSUCHDIR%\\Ann.ini"},
         {"%", "%"},
     };
