@@ -7,6 +7,8 @@
 #include "Vexl.Math.DMS.h"
 #include "Vexl.Math.DescStats.h"
 #include "Vexl.Math.Fractions.h"
+#include "Vexl.Math.Hexadecimal.h"
+#include "Vexl.Resources.Math.h"
 
 #include <cmath>
 #include <cstdint>
@@ -117,9 +119,10 @@ void RunDms(const TCliOptions& Options, std::ostream& Out) {
     std::string Texts[4], Error;
     try {
         vexl::TVexlDMSAngle Angle;
-        if (Options.DmsParse)
-            Angle.Parse(Options.Operands[0], vexl::atDMS);
-        else
+        if (Options.DmsParse) {
+            if (!Angle.Parse(Options.Operands[0], vexl::atDMS))
+                throw vexl::EMathError(vexl::MathText(vexl::emtAngleTooLarge));
+        } else
             Angle.SetAsFloat(X);
         for (int I = 0; I < 4; ++I) Texts[I] = Angle.ToString(Styles[I], vexl::wzDisplayZero);
     } catch (const vexl::Exception& E) {
@@ -137,16 +140,10 @@ void RunDms(const TCliOptions& Options, std::ostream& Out) {
 // long word is that pattern unsigned, the integer the same bits as a signed number.
 
 void RunHex(const TCliOptions& Options, std::ostream& Out) {
-    vexl::Extended X = NumberOperand(Options.Operands[0]);
-    uint32_t Bits = 0;
-    if (X >= -2147483648.0L && X <= 4294967295.0L) {
-        int64_t Whole = static_cast<int64_t>(std::trunc(X));
-        Bits = static_cast<uint32_t>(static_cast<uint64_t>(Whole) & 0xFFFFFFFFu);
-    }
-    int32_t Signed = static_cast<int32_t>(Bits); // two's complement (defined since C++20)
-    Out << "hex=" << vexl::CardinalToHexText(Bits) << '\n';
-    Out << "longword=" << Bits << '\n';
-    Out << "integer=" << Signed << '\n';
+    const vexl::TVexlHexValues Hex = vexl::HexValuesFromFloat(NumberOperand(Options.Operands[0]));
+    Out << "hex=" << Hex.HexText << '\n';
+    Out << "longword=" << Hex.LongWord << '\n';
+    Out << "integer=" << Hex.IntegerValue << '\n';
 }
 
 // ---------------------------------------------------------------------------

@@ -294,13 +294,25 @@ std::string TVexlDMSAngle::ToString(const TVexlFloatFormatter* Formatter,
 
 // ---------------------------------------------------------------------------
 
+// The setters at the end raise only math errors, for an angle beyond the range (EInvalidOp
+// for the NaN of infinite parts of opposite signs), and only before they change the record.
 template <typename TReader>
-void TVexlDMSAngle::ParseText(const std::string& S, const TFormatSettings& Settings, TReader Read,
+bool TVexlDMSAngle::ParseText(const std::string& S, const TFormatSettings& Settings, TReader Read,
                               TVexlDMSAngleType DMSAngleType) {
-    if (DMSAngleType == atRadians) {
-        SetAsRadians(Read(S));
-        return;
+    try {
+        if (DMSAngleType == atRadians)
+            SetAsRadians(Read(S));
+        else
+            SetFromText(S, Settings, Read);
+        return true;
+    } catch (const EMathError&) {
+        return false;
     }
+}
+
+template <typename TReader>
+void TVexlDMSAngle::SetFromText(const std::string& S, const TFormatSettings& Settings,
+                                TReader Read) {
     // Unit names and symbols become the three marks. Blanks are collapsed first, so
     // that a doubled blank separates parts like a single one.
     std::string Text = CollapseBlanks(RemoveThousandSeparators(S, Settings));
@@ -373,20 +385,17 @@ void TVexlDMSAngle::ParseText(const std::string& S, const TFormatSettings& Setti
     SetFromParts(D, M, Sec);
 }
 
-void TVexlDMSAngle::Parse(const std::string& S, TVexlDMSAngleType DMSAngleType) {
+bool TVexlDMSAngle::Parse(const std::string& S, TVexlDMSAngleType DMSAngleType) {
     const TFormatSettings& Settings = DefaultFormatSettings();
-    ParseText(
+    return ParseText(
         S, Settings, [&Settings](const std::string& T) { return FloatFromText(T, Settings); },
         DMSAngleType);
 }
 
-void TVexlDMSAngle::Parse(const std::string& S, const TVexlFloatFormatter* Formatter,
+bool TVexlDMSAngle::Parse(const std::string& S, const TVexlFloatFormatter* Formatter,
                           TVexlDMSAngleType DMSAngleType) {
-    if (!Formatter) {
-        Parse(S, atDMS);
-        return;
-    }
-    ParseText(
+    if (!Formatter) return Parse(S, atDMS);
+    return ParseText(
         S, Formatter->CustomSettings(),
         [Formatter](const std::string& T) { return Formatter->StrToExtended(T); }, DMSAngleType);
 }

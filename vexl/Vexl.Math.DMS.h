@@ -10,6 +10,7 @@
 // Range: the whole degrees are a 32-bit integer. A value whose whole degrees would not
 // fit (|angle| of 2147483647 degrees or more), or that is not finite, raises EMathError
 // "Angle Magnitude Too Large" (EInvalidOp for NaN) and leaves the record unchanged.
+// Parse never raises: for such a text it returns false and leaves the record unchanged.
 #pragma once
 
 #include "Vexl.Globals.h"
@@ -99,11 +100,12 @@ public:
 
     // Reads an angle: "12 30 15", "12 deg 30' 15\"", "12d 30m 15s", "12 deg 30 min 15 sec",
     // "12.5"; in atRadians the whole text is a number of radians. Unreadable numbers
-    // count as 0. Runs of blanks count as one blank.
-    void Parse(const std::string& S, TVexlDMSAngleType DMSAngleType = atDMS);
+    // count as 0. Runs of blanks count as one blank. False (the record unchanged) when
+    // the angle read is beyond the degrees range ("1e20"); true otherwise.
+    bool Parse(const std::string& S, TVexlDMSAngleType DMSAngleType = atDMS);
     // The same with the formatter's separators and number reader; with no formatter
     // the form above with atDMS.
-    void Parse(const std::string& S, const TVexlFloatFormatter* Formatter,
+    bool Parse(const std::string& S, const TVexlFloatFormatter* Formatter,
                TVexlDMSAngleType DMSAngleType = atDMS);
 
 private:
@@ -113,9 +115,13 @@ private:
     // Stores non-negative parts after carrying seconds and minutes of 60, then puts
     // the sign on the first non-zero part when Negative.
     void StoreParts(Extended Degrees, Extended Minutes, Extended Seconds, bool Negative);
+    // Parse: false when the setters refuse the angle read.
     template <typename TReader>
-    void ParseText(const std::string& S, const TFormatSettings& Settings, TReader Read,
+    bool ParseText(const std::string& S, const TFormatSettings& Settings, TReader Read,
                    TVexlDMSAngleType DMSAngleType);
+    // The text in the degree, minute and second styles to parts, then the value from them.
+    template <typename TReader>
+    void SetFromText(const std::string& S, const TFormatSettings& Settings, TReader Read);
 
     bool FHasValue = false;
     Integer FDegrees = 0;

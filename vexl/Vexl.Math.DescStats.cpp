@@ -236,12 +236,15 @@ void TVexlDescStats::Compute() const {
         FMedian = (V[Size / 2 - 1] + V[Size / 2]) / 2;
     CheckFinite(FMedian);
 
-    // 5. Quartiles.
-    if (Size == 1) {
-        FQuartile1 = FQuartile3 = V[0];
-    } else if (!(FQuartileType == qtExcelExc && Size <= 2)) {
-        FQuartile1 = CheckFinite(Quartile(V, 0.25L, FQuartileType));
-        FQuartile3 = CheckFinite(Quartile(V, 0.75L, FQuartileType));
+    // 5. Quartiles. The exclusive method has none below three values (they stay 0, a
+    // single value included); the others give a single value as both quartiles.
+    if (!(FQuartileType == qtExcelExc && Size <= 2)) {
+        if (Size == 1) {
+            FQuartile1 = FQuartile3 = V[0];
+        } else {
+            FQuartile1 = CheckFinite(Quartile(V, 0.25L, FQuartileType));
+            FQuartile3 = CheckFinite(Quartile(V, 0.75L, FQuartileType));
+        }
     }
 
     // 6. Finish.

@@ -258,17 +258,13 @@ std::string TVexlFraction::ToString(const TVexlIntegerFormatter* Formatter,
     return FNumerator < 0 ? "-" + Part : Part;
 }
 
-void TVexlFraction::Parse(const std::string& S, const TVexlIntegerFormatter* Formatter) {
-    if (!Formatter) {
-        Parse(S);
-        return;
-    }
-    const std::string Text = Trim(RemoveThousandSeparators(S, Formatter->CustomSettings()));
+void TVexlFraction::ParseText(const std::string& S, const TVexlIntegerFormatter& Formatter) {
+    const std::string Text = Trim(RemoveThousandSeparators(S, Formatter.CustomSettings()));
     if (Text.empty()) {
         *this = Create(0, 1);
         return;
     }
-    auto Read = [Formatter](const std::string& Part) { return Formatter->StrToInt(Part); };
+    auto Read = [&Formatter](const std::string& Part) { return Formatter.StrToInt(Part); };
     const size_t Slash = Text.find('/');
     const size_t Space = Text.find(' ');
     if (Slash != std::string::npos && Space == std::string::npos) {
@@ -283,7 +279,7 @@ void TVexlFraction::Parse(const std::string& S, const TVexlIntegerFormatter* For
     }
 }
 
-void TVexlFraction::Parse(const std::string& S) {
+void TVexlFraction::ParseText(const std::string& S) {
     std::string Text = Trim(RemoveThousandSeparators(S));
     if (Text.empty()) {
         *this = Create(0, 1);
@@ -307,6 +303,23 @@ void TVexlFraction::Parse(const std::string& S) {
                             static_cast<Cardinal>(IntFromText(Text.substr(Space + 1))), 1);
     } else {
         ParseMixed(Text, Space, [](const std::string& Part) { return IntFromText(Part); });
+    }
+}
+
+bool TVexlFraction::Parse(const std::string& S) {
+    return Parse(S, nullptr);
+}
+
+// The readers raise only the integer-overflow error, and only before they assign.
+bool TVexlFraction::Parse(const std::string& S, const TVexlIntegerFormatter* Formatter) {
+    try {
+        if (Formatter)
+            ParseText(S, *Formatter);
+        else
+            ParseText(S);
+        return true;
+    } catch (const EMathError&) {
+        return false;
     }
 }
 

@@ -11,9 +11,11 @@
 //    100/3. When no such fraction fits either (a whole part beyond the 32-bit range,
 //    or 1000000000.1), SetAsFloat raises EMathError "Operation would cause an Integer
 //    overflow" and leaves the record unchanged.
-//  * CreateMixed, the WholePart and NumeratorPart setters, Invert and Parse compute in
-//    64 bits and raise the same EMathError when the numerator does not fit, leaving
-//    the record unchanged.
+//  * CreateMixed, the WholePart and NumeratorPart setters and Invert compute in 64 bits
+//    and raise the same EMathError when the numerator does not fit, leaving the record
+//    unchanged.
+//  * Parse never raises: it returns false, and leaves the record unchanged, when the
+//    text stands for a numerator that does not fit ('2147483647 1/2').
 //  * A denominator of 0 (after inverting 0) makes AsFloat, WholePart and NumeratorPart
 //    raise EMathError "Division by Zero"; its text is the improper form in both styles.
 #pragma once
@@ -95,14 +97,20 @@ public:
     std::string ToString(const TVexlIntegerFormatter* Formatter,
                          TVexlFractionType FractionType) const;
 
-    // Reads '7/2', '-3 1/2', '3 4' (7/1), '3 /4' (3/4) with the default format settings.
-    void Parse(const std::string& S);
+    // Reads '7/2', '-3 1/2', '3 4' (7/1), '3 /4' (3/4) with the default format settings;
+    // malformed parts read as far as they go. False (the record unchanged) when the
+    // numerator the text stands for does not fit 32 bits; true otherwise.
+    bool Parse(const std::string& S);
     // The same through an integer formatter's thousands separator and reader; with no
     // formatter the form above.
-    void Parse(const std::string& S, const TVexlIntegerFormatter* Formatter);
+    bool Parse(const std::string& S, const TVexlIntegerFormatter* Formatter);
 
 private:
     void CheckNotNull() const;
+    // The two readers; they raise the integer-overflow error for a numerator that does
+    // not fit, before the record is changed.
+    void ParseText(const std::string& S);
+    void ParseText(const std::string& S, const TVexlIntegerFormatter& Formatter);
     // The mixed text 'whole num/den' with the space at byte Space, read by Read.
     template <typename TReader>
     void ParseMixed(const std::string& Text, size_t Space, TReader Read);

@@ -31,14 +31,12 @@ constexpr Extended PiExt = std::numbers::pi_v<Extended>;
 // An Extended result stored as a double: beyond the double range it overflows, a NaN
 // (the logarithm of a negative number) is an invalid operation.
 Double ToDouble(Extended Value) {
-    if (std::isnan(Value)) throw EInvalidOp();
-    const Double D = static_cast<Double>(Value);
-    if (std::isinf(D)) throw EOverflow();
-    return D;
+    return static_cast<Double>(CheckFinite(static_cast<Double>(Value)));
 }
 
+// Below the threshold (or NaN) an argument or a reciprocal counts as zero.
 bool IsZeroArgument(Double X) {
-    return std::isnan(X) || std::fabs(X) < GammaZeroThreshold;
+    return DoubleIsZero(X, GammaZeroThreshold);
 }
 
 // Zero, the negative integers and the values that close to them have no gamma.

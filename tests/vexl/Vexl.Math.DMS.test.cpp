@@ -132,7 +132,6 @@ TEST_F(DMSAngle, MagnitudeBeyondTheDegreesRangeRaises) {
     ExpectError<EMathError>([] { TVexlDMSAngle::Create(IntMax, 0, 0); }, TooLarge);
     ExpectError<EMathError>([] { TVexlDMSAngle::Create(IntMin, 0, 0); }, TooLarge);
     ExpectError<EMathError>([] { TVexlDMSAngle::Create(0, 0, 1e300); }, TooLarge);
-    ExpectError<EMathError>([&] { A.Parse("1e400"); }, TooLarge);
     EXPECT_THROW(A.SetAsFloat(NaN), EInvalidOp);
     ExpectParts(A, 1, 2, 3);
     // Just inside: the carries of normalisation stay in range. (The total of 7.7e12
@@ -141,6 +140,46 @@ TEST_F(DMSAngle, MagnitudeBeyondTheDegreesRangeRaises) {
     EXPECT_EQ(Edge.Degrees(), IntMax - 1);
     EXPECT_EQ(Edge.Minutes(), 59);
     EXPECT_NEAR(Edge.Seconds(), 59.999, 1e-6);
+}
+
+TEST_F(DMSAngle, ParseReportsAnAngleBeyondTheRangeThroughItsResult) {
+    // Parse does not raise: it says false and keeps the record as it was.
+    TVexlFloatFormatter Formatter;
+    struct Case {
+        const char* Text;
+        TVexlDMSAngleType Type;
+    } Cases[] = {
+        {"1e400", atDMS},
+        {"1e400", atRadians},
+        {"1e20", atDegrees},
+        {"3e9", atDM},
+        {"-3e9 0 0", atDMS},
+        {"0 1e300", atDMS},           // minutes
+        {"8e12\"", atDMS},            // seconds
+        {"1e4000' -1e4000\"", atDMS}, // parts of opposite infinite totals
+        {"1e9", atRadians},           // 5.7e10 degrees
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::string(C.Text) + " type " + std::to_string(+C.Type));
+        TVexlDMSAngle Null;
+        EXPECT_FALSE(Null.Parse(C.Text, C.Type));
+        EXPECT_TRUE(Null.IsNull());
+        TVexlDMSAngle A = TVexlDMSAngle::Create(1, 2, 3);
+        EXPECT_FALSE(A.Parse(C.Text, C.Type));
+        ExpectParts(A, 1, 2, 3);
+        EXPECT_FALSE(A.Parse(C.Text, &Formatter, C.Type));
+        ExpectParts(A, 1, 2, 3);
+    }
+    // Just inside, and unreadable text (0): true.
+    for (const char* Text : {"2147483646", "abc", "", "12 30 15"}) {
+        SCOPED_TRACE(Text);
+        TVexlDMSAngle A;
+        EXPECT_TRUE(A.Parse(Text));
+        EXPECT_TRUE(A.Parse(Text, &Formatter, atDMS));
+    }
+    TVexlDMSAngle R;
+    EXPECT_TRUE(R.Parse("1e7", atRadians)); // 5.7e8 degrees
+    EXPECT_NEAR_EXT(R.AsFloat(), 572957795.13082321L, 1e-3L);
 }
 
 TEST_F(DMSAngle, TextWithoutFormatter) {

@@ -67,9 +67,11 @@ TReference Reference(std::vector<Extended> X, TVexlStatsType Type, TVexlQuartile
     for (Extended V : X) Total += V;
     R.Mean = Total / N;
     R.Median = N % 2 ? X[N / 2] : (X[N / 2 - 1] + X[N / 2]) / 2;
-    if (N == 1) {
+    if (Quartiles == qtExcelExc && N <= 2) {
+        R.Q1 = R.Q3 = 0; // no exclusive quartiles below three values
+    } else if (N == 1) {
         R.Q1 = R.Q3 = X[0];
-    } else if (!(Quartiles == qtExcelExc && N <= 2)) {
+    } else {
         R.Q1 = RefQuartile(X, 0.25L, Quartiles);
         R.Q3 = RefQuartile(X, 0.75L, Quartiles);
     }
@@ -190,6 +192,16 @@ TEST(DescStats, SingleAndTwoValues) {
     ExpectNullable(S->Variance(), 0.0L);
     EXPECT_TRUE(S->Skew().IsNull());
 
+    // The exclusive method has no quartiles for fewer than three values, one included.
+    S->SetQuartileType(qtExcelExc);
+    EXPECT_EQ(S->Quartile1(), 0);
+    EXPECT_EQ(S->Quartile3(), 0);
+    EXPECT_EQ(S->FenceUpper(), 0);
+    EXPECT_EQ(S->Median(), 7);
+    S->SetQuartileType(qtExcelInc);
+    EXPECT_EQ(S->Quartile1(), 7);
+    EXPECT_EQ(S->Quartile3(), 7);
+
     auto Two = Of({1, 3}, stSample, qtExcelExc);
     EXPECT_EQ(Two->Quartile1(), 0);
     EXPECT_EQ(Two->Quartile3(), 0);
@@ -295,28 +307,47 @@ TEST(DescStats, AgreesWithTheReferenceOnGeneratedData) {
         for (size_t I = 0; I < N; ++I)
             X.push_back(Coarse ? Extended(Next() % 7) - 2
                                : (Extended(Next()) - 2147483648.0L) / 1000.0L);
+        std::vector<Extended> Ascending = X;
+        std::sort(Ascending.begin(), Ascending.end());
         for (TVexlStatsType Type : {stSample, stPopulation})
             for (TVexlQuartileType Q : {qtDefault, qtExcelInc, qtExcelExc}) {
                 SCOPED_TRACE(::testing::Message() << "round " << Round << " n " << N << " type "
                                                   << +Type << " quartiles " << +Q);
-                TVexlDescStats S;
-                for (Extended V : X) S.Add(V);
-                S.SetStatsType(Type);
-                S.SetQuartileType(Q);
                 const TReference R = Reference(X, Type, Q);
-                EXPECT_EQ(S.NoValues(), static_cast<Integer>(N));
-                ExpectNear(S.Mean(), R.Mean, 1e-15L);
-                EXPECT_EQ(S.Median(), R.Median);
-                ExpectNear(S.Quartile1(), R.Q1, 1e-15L);
-                ExpectNear(S.Quartile3(), R.Q3, 1e-15L);
-                ExpectNear(S.IQR(), R.Q3 - R.Q1, 1e-12L);
-                ExpectNullable(S.Mode(), R.Mode);
-                ExpectNullable(S.Variance(), R.Variance, 1e-12L);
-                ExpectNullable(S.StdDev(), R.StdDev, 1e-12L);
-                ExpectNullable(S.Skew(), R.Skew, 1e-9L);
-                ExpectNullable(S.Kurtosis(), R.Kurtosis, 1e-9L);
-                EXPECT_EQ(S.Minimum(), *std::min_element(X.begin(), X.end()));
-                EXPECT_EQ(S.Maximum(), *std::max_element(X.begin(), X.end()));
+                // The same values stored in their order, stored with absent entries
+                // between them and sorted, and delivered ascending by the virtual event.
+                TVexlDescStats Stored, Sorted, Virtual;
+                for (Extended V : X) {
+                    Stored.Add(V);
+                    Sorted.Add(nullptr);
+                    Sorted.Add(V);
+                }
+                Sorted.Sort();
+                Virtual.OnSetItem = [&Ascending](TObject*, const Integer Index, Extended& Value) {
+                    Value = Ascending[static_cast<size_t>(Index)];
+                };
+                Virtual.SetCount(static_cast<Integer>(N));
+                for (TVexlDescStats* S : {&Stored, &Sorted, &Virtual}) {
+                    SCOPED_TRACE(S == &Stored ? "stored" : S == &Sorted ? "sorted" : "virtual");
+                    S->SetStatsType(Type);
+                    S->SetQuartileType(Q);
+                    EXPECT_EQ(S->NoValues(), static_cast<Integer>(N));
+                    ExpectNear(S->Mean(), R.Mean, 1e-15L);
+                    EXPECT_EQ(S->Median(), R.Median);
+                    ExpectNear(S->Quartile1(), R.Q1, 1e-15L);
+                    ExpectNear(S->Quartile3(), R.Q3, 1e-15L);
+                    ExpectNear(S->IQR(), R.Q3 - R.Q1, 1e-12L);
+                    ExpectNear(S->FenceLower(), R.Q1 - 1.5L * (R.Q3 - R.Q1), 1e-12L);
+                    ExpectNear(S->FenceUpper(), R.Q3 + 1.5L * (R.Q3 - R.Q1), 1e-12L);
+                    ExpectNullable(S->Mode(), R.Mode);
+                    ExpectNullable(S->Variance(), R.Variance, 1e-12L);
+                    ExpectNullable(S->StdDev(), R.StdDev, 1e-12L);
+                    ExpectNullable(S->Skew(), R.Skew, 1e-9L);
+                    ExpectNullable(S->Kurtosis(), R.Kurtosis, 1e-9L);
+                    EXPECT_EQ(S->Minimum(), Ascending.front());
+                    EXPECT_EQ(S->Maximum(), Ascending.back());
+                    EXPECT_EQ(S->Range(), Ascending.back() - Ascending.front());
+                }
             }
     }
 }
@@ -329,6 +360,13 @@ TEST(DescStats, CompensatedSums) {
     for (int I = 0; I < 10000; ++I) S.Add(1e-20L);
     ExpectNear(S.Sum(), -1 + 1e-16L, 1e-21L);
     EXPECT_NE(S.Sum(), -1);
+
+    // The same for the squares: 1 first, then 10000 of 1e-20.
+    TVexlDescStats Squares;
+    Squares.Add(-1);
+    for (int I = 0; I < 10000; ++I) Squares.Add(1e-10L);
+    ExpectNear(Squares.SumSq(), 1 + 1e-16L, 1e-21L);
+    EXPECT_NE(Squares.SumSq(), 1);
 }
 
 TEST(DescStats, VirtualMode) {

@@ -45,6 +45,8 @@ TEST_F(Fractions, DecimalToFractionKeepsEightPlaces) {
         {0.123456789L, 12345679, 100000000},
         {-0.123456789L, -12345679, 100000000},
         {21.12345679L, 2112345679, 100000000}, // the largest whole part that fits
+        {21.47483647L, 2147483647, 100000000}, // the largest eight-place numerator
+        {21.47483648L, 8388608, 390625},       // one more, but it reduces
         {0.999999999L, 1, 1},                  // rounds up to the next whole
         // k/512 are exact in binary and k x 1e8 / 512 ends in exactly .5: halves go to
         // the even neighbour (195312, 976562), then reduce.
@@ -82,8 +84,16 @@ TEST_F(Fractions, NumeratorBeyond32BitsTakesTheSimplestEightPlaceFraction) {
         Integer Num;
         Cardinal Den;
     } Cases[] = {
-        {22.12345679L, 1792, 81}, {-22.12345679L, -1792, 81}, {33.3333333333L, 100, 3},
-        {100.0L / 3, 100, 3},     {-200.0L / 7, -200, 7},
+        {22.12345679L, 1792, 81},
+        {-22.12345679L, -1792, 81},
+        {33.3333333333L, 100, 3},
+        {100.0L / 3, 100, 3},
+        {-200.0L / 7, -200, 7},
+        // Two past the largest eight-place numerator (one past reduces to 8388608/390625),
+        // and one whose simplest fraction still needs a large denominator (both found by a
+        // continued-fraction search).
+        {21.47483649L, 311922, 14525},
+        {21.99999999L, 1466666673, 66666667},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(static_cast<double>(C.X));
@@ -133,10 +143,36 @@ TEST_F(Fractions, ExactOperationsRaiseOnOverflow) {
     TVexlFraction Whole = TVexlFraction::Create(2000000000, 1);
     ExpectError<EMathError>([&] { Whole.SetNumeratorPart(2000000000); }, IntegerOverflow);
     ExpectFraction(Whole, 2000000000, 1);
+}
 
-    TVexlFraction P;
-    ExpectError<EMathError>([&] { P.Parse("1000000000 1/3"); }, IntegerOverflow);
-    EXPECT_TRUE(P.IsNull());
+TEST_F(Fractions, ParseReportsANumeratorBeyond32BitsThroughItsResult) {
+    // The mixed forms whose numerator does not fit: Parse does not raise, says false and
+    // keeps the record as it was (a 32-bit wrap would have read '2 -1/2' as 3/2).
+    TVexlIntegerFormatter Formatter;
+    for (const char* Text : {"1000000000 1/3", "2147483647 1/2", "-2147483648 1/2", "2 -1/2",
+                             "3 -4", "1,000,000,000 1/3"}) {
+        SCOPED_TRACE(Text);
+        TVexlFraction Null;
+        EXPECT_FALSE(Null.Parse(Text));
+        EXPECT_TRUE(Null.IsNull());
+        TVexlFraction F = TVexlFraction::Create(3, 4);
+        EXPECT_FALSE(F.Parse(Text));
+        ExpectFraction(F, 3, 4);
+        EXPECT_FALSE(F.Parse(Text, &Formatter));
+        ExpectFraction(F, 3, 4);
+        EXPECT_FALSE(F.Parse(Text, nullptr));
+        ExpectFraction(F, 3, 4);
+    }
+    // Everything else reads, malformed text included, and says true.
+    for (const char* Text : {"7/2", "-2147483647 1/1", "abc", "", "2147483647 0/1"}) {
+        SCOPED_TRACE(Text);
+        TVexlFraction F = TVexlFraction::Create(3, 4);
+        EXPECT_TRUE(F.Parse(Text));
+        EXPECT_TRUE(F.Parse(Text, &Formatter));
+    }
+    TVexlFraction Edge;
+    EXPECT_TRUE(Edge.Parse("-2147483647 1/1"));
+    ExpectFraction(Edge, IntMin, 1);
 }
 
 TEST_F(Fractions, PartsOfTheMixedForm) {
