@@ -45,15 +45,14 @@ bool SetAsideCorruptFile(const std::string& FileName) {
     struct stat St {};
     if (FileName.empty() || ::stat(FileName.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
         return false;
+    // The store would start empty on a file it cannot read whole (too large, no read
+    // permission, a read error) and the next save would replace it; one that is not text
+    // would carry its garbage into that save. Moved aside, what the file holds stays where
+    // the user can find it.
     std::string Text;
-    const bool TooLarge = static_cast<unsigned long long>(St.st_size) > vexl::MaxSettingsFileSize;
-    if (!TooLarge) {
-        // A file that cannot be read is left where it is: the store reads it as empty and
-        // a later write reports its own failure.
-        if (!ReadSmallTextFile(FileName, vexl::MaxSettingsFileSize, Text)) return false;
-        if (!IsCorruptSettingsText(Text)) return false;
-    }
-    return std::rename(FileName.c_str(), (FileName + CorruptFileSuffix).c_str()) == 0;
+    const bool Damaged = !ReadSmallTextFile(FileName, vexl::MaxSettingsFileSize, Text) ||
+                         IsCorruptSettingsText(Text);
+    return Damaged && std::rename(FileName.c_str(), (FileName + CorruptFileSuffix).c_str()) == 0;
 }
 
 TGeneralDM::TGeneralDM(TGeneralDS& DS, vexl::TComponent* AOwner)
@@ -106,12 +105,15 @@ TGeneralDM::TGeneralDM(TGeneralDS& DS, vexl::TComponent* AOwner)
     Colors.SetFocusColor(0xE0FFFF);
     Colors.SetHotColor(0xD4FF7F);
     Colors.SetShowHotTracking(false);
+    Colors.SetShowSignDifference(false);
     DefUICtrl->InputSettings().SetEnterDoesExit(true);
 
     VexlCalculator = new vexl::TVexlCalculator(this);
     VexlCalculator->SetName("VexlCalculator");
     VexlCalculator->SetFormatter(DefFormatter);
     VexlCalculator->SetUICtrl(DefUICtrl);
+    VexlCalculator->SetDisplayFont("Arial");
+    VexlCalculator->SetCalculatorType(vexl::ctScientific);
 }
 
 TGeneralDM::~TGeneralDM() {

@@ -3,9 +3,11 @@
 //   StoreCtrl       the settings store over the buffered preferences file
 //   DefFormatter    the shared number formatter (its float settings carry the number-format
 //                   preferences)
-//   DefUICtrl       the shared edit look (colours, Enter moves on)
-//   VexlCalculator  the calculator component, linked to DefFormatter and DefUICtrl; it has no
-//                   store control, so it neither loads nor saves keys of its own
+//   DefUICtrl       the shared edit look (colours, Enter moves on; no hot tracking and no
+//                   sign colouring)
+//   VexlCalculator  the calculator component (scientific, display font "Arial"), linked to
+//                   DefFormatter and DefUICtrl; it has no store control, so it neither loads
+//                   nor saves keys of its own
 //
 // Creating it fixes the folders, the preferences file and the login name in the shared state
 // (TGeneralDS) and loads the custom constants. Destroying it destroys the components, the
@@ -16,9 +18,10 @@
 // when no config folder can be determined. Preferences file: <data folder><login>.cfg,
 // "Orv" standing in for an empty login name.
 //
-// A preferences file that is not text (a NUL byte, malformed UTF-8, or larger than the
-// store reads) is moved aside to "<file>.bad" before anything is read, so the run starts
-// with the initial values and the next save writes a whole new file.
+// A preferences file that is not text (a NUL byte, malformed UTF-8), that is larger than the
+// store reads or that cannot be read is moved aside to "<file>.bad" before anything is read,
+// so the run starts with the initial values, the next save writes a whole new file, and what
+// the damaged file held is not overwritten.
 //
 // The window-related parts of the data module (the shaped tool-tip component, the save
 // dialog, the HTTP download of the version check, and applying the display style and the
@@ -86,8 +89,9 @@ std::string PreferencesFileFor(const std::string& DataFolder, const std::string&
 
 // Whether a preferences text is damaged beyond reading: a NUL byte or malformed UTF-8.
 bool IsCorruptSettingsText(std::string_view Text);
-// When FileName exists and is damaged (see IsCorruptSettingsText) or too large for the
-// store, renames it to FileName + ".bad" (replacing an older one) and returns true.
+// When FileName is a regular file that is damaged (see IsCorruptSettingsText), too large for
+// the store or unreadable, renames it to FileName + ".bad" (replacing an older one) and
+// returns true.
 bool SetAsideCorruptFile(const std::string& FileName);
 
 class TGeneralDM : public vexl::TComponent {

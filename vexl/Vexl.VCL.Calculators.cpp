@@ -14,14 +14,14 @@ constexpr Byte DefaultDecimalPlaces = 4;
 constexpr int MaxDecimalPlaces = 18;
 
 // Sets the store control's two sections for one load or save and restores them (and
-// closes the storage) however the block is left.
+// closes the storage) however the block is left. The storage is opened by the caller once
+// the scope exists, so that a failing open also ends in the restore.
 class TStoreSectionScope {
 public:
     TStoreSectionScope(TVexlStoreCtrl& Store, const std::string& Section)
         : FStore(Store), FIniSection(Store.IniSection()), FRegSection(Store.RegSection()) {
         FStore.SetIniSection(Section);
         FStore.SetRegSection(Section);
-        FStore.OpenStorage();
     }
     ~TStoreSectionScope() {
         FStore.CloseStorage();
@@ -117,6 +117,7 @@ void TVexlCalculator::LoadFromStore() {
     TVexlStoreCtrl& S = *FStoreCtrl;
     TVexlCalcEngine& E = *FCalcEngine;
     TStoreSectionScope Scope(S, FStoreSection);
+    S.OpenStorage();
 
     E.SetAngleMode(S.ReadBoolean(KeyRadians, true) ? amRadians : amDegrees);
     const int32_t Places = S.ReadInteger(KeyDecimalPlaces, E.DecimalPlaces());
@@ -142,6 +143,7 @@ void TVexlCalculator::SaveToStore() {
     TVexlStoreCtrl& S = *FStoreCtrl;
     const TVexlCalcEngine& E = *FCalcEngine;
     TStoreSectionScope Scope(S, FStoreSection);
+    S.OpenStorage();
 
     S.WriteBoolean(KeyRadians, E.AngleMode() == amRadians);
     S.WriteInteger(KeyDecimalPlaces, E.DecimalPlaces());
@@ -173,23 +175,47 @@ void TVexlCalculator::SetRadians(bool Value) {
     FCalcEngine->SetAngleMode(Value ? amRadians : amDegrees);
 }
 
-// Name() and SetName(Value) hand through to the engine's property of the same name.
-#define VEXL_ENGINE_PROPERTY(Type, Name)                                                           \
-    Type TVexlCalculator::Name() const {                                                           \
-        return FCalcEngine->Name();                                                                \
-    }                                                                                              \
-    void TVexlCalculator::Set##Name(Type Value) {                                                  \
-        FCalcEngine->Set##Name(Value);                                                             \
-    }
+Byte TVexlCalculator::DecimalPlaces() const {
+    return FCalcEngine->DecimalPlaces();
+}
+void TVexlCalculator::SetDecimalPlaces(Byte Value) {
+    FCalcEngine->SetDecimalPlaces(Value);
+}
 
-VEXL_ENGINE_PROPERTY(Byte, DecimalPlaces)
-VEXL_ENGINE_PROPERTY(bool, Precedence)
-VEXL_ENGINE_PROPERTY(bool, OperatorSameLine)
-VEXL_ENGINE_PROPERTY(bool, PrefixFunctions)
-VEXL_ENGINE_PROPERTY(bool, BinaryPercent)
-VEXL_ENGINE_PROPERTY(Extended, Memory)
+bool TVexlCalculator::Precedence() const {
+    return FCalcEngine->Precedence();
+}
+void TVexlCalculator::SetPrecedence(bool Value) {
+    FCalcEngine->SetPrecedence(Value);
+}
 
-#undef VEXL_ENGINE_PROPERTY
+bool TVexlCalculator::OperatorSameLine() const {
+    return FCalcEngine->OperatorSameLine();
+}
+void TVexlCalculator::SetOperatorSameLine(bool Value) {
+    FCalcEngine->SetOperatorSameLine(Value);
+}
+
+bool TVexlCalculator::PrefixFunctions() const {
+    return FCalcEngine->PrefixFunctions();
+}
+void TVexlCalculator::SetPrefixFunctions(bool Value) {
+    FCalcEngine->SetPrefixFunctions(Value);
+}
+
+bool TVexlCalculator::BinaryPercent() const {
+    return FCalcEngine->BinaryPercent();
+}
+void TVexlCalculator::SetBinaryPercent(bool Value) {
+    FCalcEngine->SetBinaryPercent(Value);
+}
+
+Extended TVexlCalculator::Memory() const {
+    return FCalcEngine->Memory();
+}
+void TVexlCalculator::SetMemory(Extended Value) {
+    FCalcEngine->SetMemory(Value);
+}
 
 bool TVexlCalculator::IgnoreError() const {
     return FCalcEngine->IgnoreError;
@@ -271,23 +297,55 @@ bool TVexlCalculator::IsStored(std::string_view Name) const {
 // ---------------------------------------------------------------------------
 // Engine events
 
-// GetName() and SetName(Value) read and replace the engine's event of the same name.
-#define VEXL_ENGINE_EVENT(Type, Name)                                                              \
-    Type TVexlCalculator::Get##Name() const {                                                      \
-        return FCalcEngine->Name;                                                                  \
-    }                                                                                              \
-    void TVexlCalculator::Set##Name(Type Value) {                                                  \
-        FCalcEngine->Name = std::move(Value);                                                      \
-    }
+// The engine holds the handlers; the component only hands them through.
 
-VEXL_ENGINE_EVENT(TVexlLanguageChangeEvent, OnLanguageChange)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnError)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnHistoryChange)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnDisplayChange)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnMemoryChange)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnDecimalPlacesChange)
-VEXL_ENGINE_EVENT(TNotifyEvent, OnAngleModeChange)
+TVexlLanguageChangeEvent TVexlCalculator::GetOnLanguageChange() const {
+    return FCalcEngine->OnLanguageChange;
+}
+void TVexlCalculator::SetOnLanguageChange(TVexlLanguageChangeEvent Value) {
+    FCalcEngine->OnLanguageChange = std::move(Value);
+}
 
-#undef VEXL_ENGINE_EVENT
+TNotifyEvent TVexlCalculator::GetOnError() const {
+    return FCalcEngine->OnError;
+}
+void TVexlCalculator::SetOnError(TNotifyEvent Value) {
+    FCalcEngine->OnError = std::move(Value);
+}
+
+TNotifyEvent TVexlCalculator::GetOnHistoryChange() const {
+    return FCalcEngine->OnHistoryChange;
+}
+void TVexlCalculator::SetOnHistoryChange(TNotifyEvent Value) {
+    FCalcEngine->OnHistoryChange = std::move(Value);
+}
+
+TNotifyEvent TVexlCalculator::GetOnDisplayChange() const {
+    return FCalcEngine->OnDisplayChange;
+}
+void TVexlCalculator::SetOnDisplayChange(TNotifyEvent Value) {
+    FCalcEngine->OnDisplayChange = std::move(Value);
+}
+
+TNotifyEvent TVexlCalculator::GetOnMemoryChange() const {
+    return FCalcEngine->OnMemoryChange;
+}
+void TVexlCalculator::SetOnMemoryChange(TNotifyEvent Value) {
+    FCalcEngine->OnMemoryChange = std::move(Value);
+}
+
+TNotifyEvent TVexlCalculator::GetOnDecimalPlacesChange() const {
+    return FCalcEngine->OnDecimalPlacesChange;
+}
+void TVexlCalculator::SetOnDecimalPlacesChange(TNotifyEvent Value) {
+    FCalcEngine->OnDecimalPlacesChange = std::move(Value);
+}
+
+TNotifyEvent TVexlCalculator::GetOnAngleModeChange() const {
+    return FCalcEngine->OnAngleModeChange;
+}
+void TVexlCalculator::SetOnAngleModeChange(TNotifyEvent Value) {
+    FCalcEngine->OnAngleModeChange = std::move(Value);
+}
 
 } // namespace vexl

@@ -51,15 +51,6 @@ using TVexlCalcExecutePosEvent =
     std::function<void(TObject* Sender, Integer LeftPos, Integer TopPos, bool& Result)>;
 using TVexlIntegerEvent = std::function<void(TObject* Sender, Integer& Value)>;
 
-// A property kept in the component itself: Name() reads Field, SetName(Value) writes it.
-#define VEXL_DATA_PROPERTY(Type, Name, Field)                                                      \
-    Type Name() const {                                                                            \
-        return Field;                                                                              \
-    }                                                                                              \
-    void Set##Name(Type Value) {                                                                   \
-        Field = Value;                                                                             \
-    }
-
 class TVexlCalculator : public TVexlBaseComponent {
 public:
     // The store keys of LoadFromStore and SaveToStore.
@@ -103,7 +94,8 @@ public:
     virtual void LoadFromStore();
     virtual void SaveToStore();
 
-    VEXL_DATA_PROPERTY(const std::string&, StoreSection, FStoreSection)
+    const std::string& StoreSection() const { return FStoreSection; }
+    void SetStoreSection(const std::string& Value) { FStoreSection = Value; }
 
     // ---------------------------------------------------------------------------------
     // Engine settings, republished
@@ -146,19 +138,31 @@ public:
     // ---------------------------------------------------------------------------------
     // Component data
 
-    VEXL_DATA_PROPERTY(bool, LoadMemoryAtStart, FUseMemory)
-    VEXL_DATA_PROPERTY(bool, StoreValue, FStoreValue)
-    VEXL_DATA_PROPERTY(const std::string&, Expression, FExpression)
-    VEXL_DATA_PROPERTY(const std::string&, Title, FTitle)
-    VEXL_DATA_PROPERTY(const std::string&, DisplayFont, FDisplayFont)
-    VEXL_DATA_PROPERTY(bool, SmallCalc, FSmallCalc)
-    VEXL_DATA_PROPERTY(bool, OverrideDecimalPlaces, FOverrideDecimalPlaces)
-    VEXL_DATA_PROPERTY(bool, ReadOnlyDecimalPlaces, FReadOnlyDecimalPlaces)
-    VEXL_DATA_PROPERTY(const std::string&, ExitHint, FExitHint)
-    VEXL_DATA_PROPERTY(TVexlFormPosition, Position, FPosition)
-    VEXL_DATA_PROPERTY(TVexlCalculatorType, CalculatorType, FCalculatorType)
+    bool LoadMemoryAtStart() const { return FUseMemory; }
+    void SetLoadMemoryAtStart(bool Value) { FUseMemory = Value; }
+    bool StoreValue() const { return FStoreValue; }
+    void SetStoreValue(bool Value) { FStoreValue = Value; }
+    const std::string& Expression() const { return FExpression; }
+    void SetExpression(const std::string& Value) { FExpression = Value; }
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+    const std::string& DisplayFont() const { return FDisplayFont; }
+    void SetDisplayFont(const std::string& Value) { FDisplayFont = Value; }
+    bool SmallCalc() const { return FSmallCalc; }
+    void SetSmallCalc(bool Value) { FSmallCalc = Value; }
+    bool OverrideDecimalPlaces() const { return FOverrideDecimalPlaces; }
+    void SetOverrideDecimalPlaces(bool Value) { FOverrideDecimalPlaces = Value; }
+    bool ReadOnlyDecimalPlaces() const { return FReadOnlyDecimalPlaces; }
+    void SetReadOnlyDecimalPlaces(bool Value) { FReadOnlyDecimalPlaces = Value; }
+    const std::string& ExitHint() const { return FExitHint; }
+    void SetExitHint(const std::string& Value) { FExitHint = Value; }
+    TVexlFormPosition Position() const { return FPosition; }
+    void SetPosition(TVexlFormPosition Value) { FPosition = Value; }
+    TVexlCalculatorType CalculatorType() const { return FCalculatorType; }
+    void SetCalculatorType(TVexlCalculatorType Value) { FCalculatorType = Value; }
     // Not published: kept in the store only.
-    VEXL_DATA_PROPERTY(bool, StayOnTop, FStayOnTop)
+    bool StayOnTop() const { return FStayOnTop; }
+    void SetStayOnTop(bool Value) { FStayOnTop = Value; }
 
     // Public, not published.
     std::string ValueDisplayed() const;
@@ -230,7 +234,5 @@ private:
     bool FStoreValue = true;
     TVexlCalculatorType FCalculatorType = ctStandard;
 };
-
-#undef VEXL_DATA_PROPERTY
 
 } // namespace vexl

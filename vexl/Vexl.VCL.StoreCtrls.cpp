@@ -205,7 +205,9 @@ void SaveTextFileAtomic(const std::string& FileName, std::string_view Text) {
         if (S_ISDIR(St.st_mode)) RaiseWriteError(FileName, EISDIR);
         if (!S_ISREG(St.st_mode)) RaiseWriteError(FileName, EINVAL);
         Exists = true;
-        Mode = St.st_mode & 07777;
+        // The owner must be able to read back what is written here, or the next run
+        // would start empty and its save would replace these settings.
+        Mode = (St.st_mode & 07777) | S_IRUSR | S_IWUSR;
     }
 
     // The temporary file lies beside the target so that the rename stays on one
@@ -613,6 +615,9 @@ void TVexlStoreCtrl::SetCustomColors(const std::vector<std::string>& Value) {
 
 std::string TVexlStoreCtrl::ExpandedIniFileName() const {
     if (FIniFile.empty()) return {};
+    // An absolute name is complete already: "%USER%" and "\" may be part of its folder
+    // names on this platform, so they are left as they are.
+    if (FIniFile.front() == '/') return FIniFile;
     std::string Name = ExpandPathMacros(FIniFile);
     std::replace(Name.begin(), Name.end(), '\\', '/');
     return Name;
@@ -701,16 +706,20 @@ void TVexlStoreCtrl::EnsureOpen() {
 
 TVexlIniFile* TVexlStoreCtrl::Document() {
     EnsureOpen();
+    FUnreadableFile = false;
     if (!FOpened) return nullptr;
-    if (FStorageType == stRegistry && FReg) {
-        FReg->LoadFromFile();
-        return FReg.get();
+    TVexlIniFile* Doc = nullptr;
+    if (FStorageType == stRegistry && FReg)
+        Doc = FReg.get();
+    else if (IsIniType() && FIni)
+        Doc = FIni.get();
+    if (Doc != nullptr && (Doc == FReg.get() || !FIniBuffered)) {
+        // Read afresh for each access; a file that is there but cannot be read (too
+        // large, no permission, not a regular file) is noted for the writes.
+        struct stat St {};
+        FUnreadableFile = !Doc->LoadFromFile() && ::stat(Doc->FileName().c_str(), &St) == 0;
     }
-    if (IsIniType() && FIni) {
-        if (!FIniBuffered) FIni->LoadFromFile();
-        return FIni.get();
-    }
-    return nullptr;
+    return Doc;
 }
 
 TVexlIniFile* TVexlStoreCtrl::WriteTarget() {
@@ -718,6 +727,11 @@ TVexlIniFile* TVexlStoreCtrl::WriteTarget() {
     TVexlIniFile* Doc = Document();
     // An empty section is a storage that stayed closed: the write is ignored.
     if (Doc == nullptr || TrimView(FSection).empty()) return nullptr;
+    // Writing the one value into an empty document would replace the file and every
+    // setting in it.
+    if (FUnreadableFile)
+        throw EIniFileException("Unable to write to " + Doc->FileName() +
+                                ": the file cannot be read");
     return Doc;
 }
 

@@ -45,9 +45,9 @@ public:
 
 // Writes Text to FileName atomically: a temporary file in the same folder receives the
 // text, is flushed and synced, and is renamed over FileName (a symbolic link is followed,
-// so the file it points to is replaced). An existing file keeps its permissions; a new one
-// is readable and writable by its owner only. On failure the temporary file is removed,
-// FileName is untouched and EIniFileException is raised.
+// so the file it points to is replaced). An existing file keeps its permissions, with read
+// and write for its owner added; a new one is readable and writable by its owner only. On failure
+// the temporary file is removed, FileName is untouched and EIniFileException is raised.
 void SaveTextFileAtomic(const std::string& FileName, std::string_view Text);
 
 // Files larger than this are not read; they count as unreadable (empty).
@@ -158,8 +158,9 @@ public:
     const std::string& Section() const { return FSection; }
 
     // The INI file name after path macros and "%USER%" (folder separators "\" become
-    // "/"); the file that backs the registry key path (empty when no config folder is
-    // known or the path is empty).
+    // "/"); an absolute name (starting with "/") is taken exactly as it is. The file that
+    // backs the registry key path (empty when no config folder is known or the path is
+    // empty).
     std::string ExpandedIniFileName() const;
     std::string RegistryFileName() const;
 
@@ -183,8 +184,9 @@ public:
     void ReadCustomColors();
 
     // Writes go to memory (buffered INI) or to the file (registry, direct INI); a failed
-    // file write raises EIniFileException. In stNone and on a closed storage they do
-    // nothing.
+    // file write raises EIniFileException, and so does a write to a registry or direct INI
+    // file that exists but cannot be read (it would lose its other settings). In stNone
+    // and on a closed storage they do nothing.
     void WriteString(const std::string& Ident, const std::string& Value);
     void WriteInteger(const std::string& Ident, int32_t Value);
     void WriteBoolean(const std::string& Ident, bool Value);
@@ -223,6 +225,8 @@ private:
     std::unique_ptr<TVexlIniFile> FReg;
     std::unique_ptr<TVexlIniFile> FIni;
     bool FIniBuffered = false;
+    // The registry or direct INI file exists but could not be read at the last access.
+    bool FUnreadableFile = false;
     bool FOpened = false;
     std::string FSection;
     std::vector<std::string> FCustomColors;

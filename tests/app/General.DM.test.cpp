@@ -7,6 +7,7 @@
 #include "Vexl.VCL.UICtrl.h"
 
 #include <memory>
+#include <unistd.h>
 
 using namespace quillon;
 using apptest::ReadFile;
@@ -24,6 +25,7 @@ protected:
 } // namespace
 
 TEST_F(DataModuleTest, DataFolderIsCreatedUnderTheConfigFolder) {
+    apptest::fs::remove(Config); // the whole chain is made
     ASSERT_FALSE(exists(Config));
     const auto DM = Create();
     EXPECT_EQ(DS.DataFolder, DataFolder());
@@ -96,12 +98,16 @@ TEST_F(DataModuleTest, ComponentsStartWithTheApplicationsSettings) {
     EXPECT_EQ(C.FocusColor(), 0xE0FFFF);
     EXPECT_EQ(C.HotColor(), 0xD4FF7F);
     EXPECT_FALSE(C.ShowHotTracking());
+    EXPECT_FALSE(C.ShowSignDifference());
     EXPECT_TRUE(DM->DefUICtrl->InputSettings().EnterDoesExit());
 
     const vexl::TVexlCalculator& Calc = *DM->VexlCalculator;
     EXPECT_EQ(Calc.Formatter(), DM->DefFormatter);
     EXPECT_EQ(Calc.UICtrl(), DM->DefUICtrl);
     EXPECT_EQ(Calc.StoreCtrl(), nullptr);
+    EXPECT_EQ(Calc.DisplayFont(), "Arial");
+    EXPECT_EQ(Calc.CalculatorType(), vexl::ctScientific);
+    EXPECT_TRUE(Calc.IsStored("CalculatorType"));
 }
 
 TEST_F(DataModuleTest, DisplayStylesMapToFormStylerLooks) {
@@ -188,6 +194,45 @@ TEST_F(DataModuleTest, OversizedPreferencesFileIsSetAside) {
     EXPECT_TRUE(DM->CorruptFileSetAside());
     EXPECT_FALSE(exists(PrefsFile()));
     EXPECT_TRUE(exists(PrefsFile() + ".bad"));
+}
+
+// A preferences file its owner cannot read (here: no permissions at all). The store would
+// read it as empty and the save at shutdown would replace it, so it is set aside instead.
+// Root reads every file, so under root the module is created with an ordinary effective
+// user.
+TEST_F(DataModuleTest, UnreadablePreferencesFileIsSetAsideNotReplaced) {
+    namespace fs = apptest::fs;
+    const std::string Old = "[Defaults]\nFontSize=33\n";
+    fs::create_directories(DataFolder());
+    WriteFile(PrefsFile(), Old);
+    fs::permissions(PrefsFile(), fs::perms::none);
+
+    std::unique_ptr<TGeneralDM> DM;
+    if (geteuid() == 0) {
+        for (const std::string& Folder : {Root, Config, DataFolder()})
+            fs::permissions(Folder, fs::perms::all, fs::perm_options::add);
+        ASSERT_EQ(seteuid(65534), 0);
+        try {
+            DM = Create();
+        } catch (...) {
+            ASSERT_EQ(seteuid(0), 0);
+            throw;
+        }
+        ASSERT_EQ(seteuid(0), 0);
+    } else {
+        DM = Create();
+    }
+    EXPECT_TRUE(DM->CorruptFileSetAside());
+    EXPECT_FALSE(exists(PrefsFile()));
+    ASSERT_TRUE(exists(PrefsFile() + ".bad"));
+    fs::permissions(PrefsFile() + ".bad", fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(PrefsFile() + ".bad"), Old);
+
+    // The next save writes a new file the owner can read.
+    DM->StoreCtrl->WriteInteger("FontSize", 10);
+    DM->FlushPreferences();
+    EXPECT_EQ(ReadFile(PrefsFile()), "[Defaults]\nFontSize=10\n");
+    EXPECT_EQ(ReadFile(PrefsFile() + ".bad"), Old);
 }
 
 TEST(SettingsText, CorruptMeansNulOrMalformedUtf8) {

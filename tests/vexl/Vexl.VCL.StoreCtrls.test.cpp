@@ -346,6 +346,27 @@ TEST_F(StoreFixture, PathMacrosAndUserName) {
     auto T = Store(stIniFile, "%TEMPDIR%\\t.ini");
     T->WriteInteger("N", 4);
     EXPECT_EQ(ReadFile(Root + "/t.ini"), "[Defaults]\nN=4\n");
+
+    // A relative name still gets "%USER%" and folder separators.
+    EXPECT_EQ(Store(stIniFile, "data\\%USER%.ini")->ExpandedIniFileName(), "data/Ann.ini");
+}
+
+// An absolute file name is a name the program worked out (the data folder, for example);
+// a "%USER%" or "\" in one of its folder names is part of that name, not a macro.
+TEST_F(StoreFixture, AbsoluteFileNameIsTakenAsItIs) {
+    const std::string Folder = Root + "/a\\b %USER% c";
+    const std::string Name = Folder + "/prefs %USER%.ini";
+    fs::create_directories(Folder);
+    for (TVexlStorageType Type : {stIniFile, stBufferedIniFile}) {
+        fs::remove(Name);
+        auto S = Store(Type, Name);
+        EXPECT_EQ(S->ExpandedIniFileName(), Name);
+        S->WriteInteger("N", 5);
+        S->ForceCloseStorage();
+        EXPECT_EQ(ReadFile(Name), "[Defaults]\nN=5\n");
+        EXPECT_EQ(S->ReadInteger("N", 0), 5);
+    }
+    EXPECT_FALSE(fs::exists(Root + "/a"));
 }
 
 TEST_F(StoreFixture, RegistryIsAnIniFilePerKeyPathInTheConfigFolder) {
@@ -441,6 +462,31 @@ TEST_F(StoreFixture, AFileTooLargeToBeSettingsIsNotReadNorReplacedUnlessWritten)
     EXPECT_EQ(S->ReadInteger("Decimal Places", 4), 4);
     S->ForceCloseStorage();
     EXPECT_EQ(fs::file_size(File()), Text.size());
+}
+
+// A file read afresh for each access (direct INI, registry) that is there but cannot be
+// read: a write would replace it with that one value, so it is refused and reported.
+TEST_F(StoreFixture, WriteToAFileThatCannotBeReadIsRefused) {
+    std::string Text = "[Defaults]\nDecimal Places=7\n";
+    Text.resize(MaxSettingsFileSize + 10, '#');
+    WriteFile(File(), Text);
+    auto S = Store(stIniFile, File());
+    EXPECT_EQ(S->ReadInteger("Decimal Places", 4), 4);
+    EXPECT_THROW(S->WriteInteger("Decimal Places", 5), EIniFileException);
+    EXPECT_THROW(S->DeleteKey("Decimal Places"), EIniFileException);
+    EXPECT_EQ(ReadFile(File()), Text);
+
+    auto R = std::make_unique<TVexlStoreCtrl>();
+    R->SetStorageType(stRegistry);
+    fs::create_directories(Config + "/Software");
+    WriteFile(Config + "/Software/Orvane.ini", Text);
+    EXPECT_THROW(R->WriteInteger("N", 1), EIniFileException);
+    EXPECT_EQ(ReadFile(Config + "/Software/Orvane.ini"), Text);
+
+    // Once the file reads again, writes go through.
+    WriteFile(File(), "[Defaults]\nDecimal Places=7\n");
+    S->WriteInteger("Other", 1);
+    EXPECT_EQ(ReadFile(File()), "[Defaults]\nDecimal Places=7\nOther=1\n");
 }
 
 TEST_F(StoreFixture, InvalidNamesAreRefusedOnWriteAndGiveDefaultsOnRead) {
@@ -548,6 +594,14 @@ TEST_F(StoreFixture, ReplacedFileKeepsItsPermissionsAndLinks) {
     EXPECT_TRUE(fs::is_symlink(File("link.ini")));
     EXPECT_EQ(ReadFile(File("real.ini")), "[Defaults]\nN=2\n");
     EXPECT_EQ(fs::status(File("real.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A file its owner could not read back gets the owner's read and write rights.
+    WriteFile(File("locked.ini"), "[Defaults]\nN=1\n");
+    fs::permissions(File("locked.ini"), fs::perms::owner_read | fs::perms::group_read);
+    Store(stIniFile, File("locked.ini"))->WriteInteger("N", 2);
+    EXPECT_EQ(ReadFile(File("locked.ini")), "[Defaults]\nN=2\n");
+    EXPECT_EQ(fs::status(File("locked.ini")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     // A new file is private to its owner (it may hold a password).
