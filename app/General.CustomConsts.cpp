@@ -3,6 +3,7 @@
 #include "General.DS.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Tools.h"
+#include "Vexl.System.Tools.h"
 #include "Vexl.VCL.StoreCtrls.h"
 
 namespace quillon {
@@ -45,7 +46,7 @@ std::string CustomConstantsToText(const std::vector<std::string>& Lines) {
 std::vector<std::string> LoadCustomConstants(const std::string& FileName) {
     std::vector<std::string> Lines;
     std::string Text;
-    if (ReadSmallTextFile(FileName, MaxCustomConstantsFileSize, Text))
+    if (vexl::ReadSmallTextFile(FileName, MaxCustomConstantsFileSize, Text))
         Lines = CustomConstantsFromText(Text);
     for (int N = static_cast<int>(Lines.size()) + 1; N <= CustomConstantsPlaceholderCount; ++N)
         Lines.push_back(CustomConstantPlaceholder(N));

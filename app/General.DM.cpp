@@ -50,7 +50,7 @@ bool SetAsideCorruptFile(const std::string& FileName) {
     // would carry its garbage into that save. Moved aside, what the file holds stays where
     // the user can find it.
     std::string Text;
-    const bool Damaged = !ReadSmallTextFile(FileName, vexl::MaxSettingsFileSize, Text) ||
+    const bool Damaged = !vexl::ReadSmallTextFile(FileName, vexl::MaxSettingsFileSize, Text) ||
                          IsCorruptSettingsText(Text);
     return Damaged && std::rename(FileName.c_str(), (FileName + CorruptFileSuffix).c_str()) == 0;
 }

@@ -51,37 +51,4 @@ bool IsValidUtf8(std::string_view Text) {
     return true;
 }
 
-bool ReadSmallTextFile(const std::string& FileName, size_t MaxBytes, std::string& Text) {
-    Text.clear();
-    if (FileName.empty()) return false;
-    const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) return false;
-    struct stat St {};
-    if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode) ||
-        static_cast<unsigned long long>(St.st_size) > MaxBytes) {
-        ::close(Fd);
-        return false;
-    }
-    char Buffer[65536];
-    bool Ok = true;
-    for (;;) {
-        const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
-        if (Got < 0) {
-            if (errno == EINTR) continue;
-            Ok = false;
-            break;
-        }
-        if (Got == 0) break;
-        Text.append(Buffer, static_cast<size_t>(Got));
-        // The file may grow while it is read.
-        if (Text.size() > MaxBytes) {
-            Ok = false;
-            break;
-        }
-    }
-    ::close(Fd);
-    if (!Ok) Text.clear();
-    return Ok;
-}
-
 } // namespace quillon

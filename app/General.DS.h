@@ -139,9 +139,4 @@ public:
 // U+10FFFF).
 bool IsValidUtf8(std::string_view Text);
 
-// Reads a regular file of at most MaxBytes into Text. False (Text empty) for a missing,
-// unreadable or larger file, or a name that is not a regular file; a FIFO in its place
-// never blocks the reader.
-bool ReadSmallTextFile(const std::string& FileName, size_t MaxBytes, std::string& Text);
-
 } // namespace quillon

@@ -66,6 +66,11 @@ std::string ShellFolderPath(TVexlFolderKind FolderKind, bool Quiet);
 std::string WindowsFolder();
 std::string SystemFolder();
 
+// Reads a regular file of at most MaxBytes into Text. False (Text empty) for a missing,
+// unreadable or larger file, or a name that is not a regular file; a FIFO in its place
+// never blocks the reader.
+bool ReadSmallTextFile(const std::string& FileName, size_t MaxBytes, std::string& Text);
+
 // Removes one "/" from the end of Text when there is one.
 void RemoveTrailingDelimiter(std::string& Text);
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -165,24 +164,6 @@ void ForceDirectories(const std::string& Path) {
 
 // The user's config folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // $HOME/.config, else the home folder of the password database + /.config.
-std::string UserConfigFolder() {
-    const char* Xdg = std::getenv("XDG_CONFIG_HOME");
-    if (Xdg != nullptr && Xdg[0] == '/') return Xdg;
-    std::string Home;
-    if (const char* H = std::getenv("HOME"); H != nullptr && H[0] == '/') {
-        Home = H;
-    } else {
-        std::vector<char> Buffer(16384);
-        struct passwd Pw {};
-        struct passwd* Result = nullptr;
-        if (::getpwuid_r(::getuid(), &Pw, Buffer.data(), Buffer.size(), &Result) == 0 &&
-            Result != nullptr && Result->pw_dir != nullptr && Result->pw_dir[0] == '/')
-            Home = Result->pw_dir;
-    }
-    if (Home.empty()) return {};
-    while (Home.size() > 1 && Home.back() == '/') Home.pop_back();
-    return Home == "/" ? "/.config" : Home + "/.config";
-}
 
 } // namespace
 
@@ -347,35 +328,10 @@ bool TVexlIniFile::LoadFromFile() {
     FSectionIndex.clear();
     FModified = false;
     if (FFileName.empty()) return false;
-    // Non-blocking open, so that a FIFO in place of the file cannot hang the
-    // reader; the file must then be a regular file of a sane size.
-    const int Fd = ::open(FFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) return false;
-    struct stat St {};
-    if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode) ||
-        static_cast<unsigned long long>(St.st_size) > MaxSettingsFileSize) {
-        ::close(Fd);
-        return false;
-    }
+    // A FIFO in place of the file cannot hang the reader; anything but a regular file
+    // of a sane size counts as unreadable.
     std::string Text;
-    char Buffer[65536];
-    bool Ok = true;
-    for (;;) {
-        const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
-        if (Got < 0) {
-            if (errno == EINTR) continue;
-            Ok = false;
-            break;
-        }
-        if (Got == 0) break;
-        Text.append(Buffer, static_cast<size_t>(Got));
-        if (Text.size() > MaxSettingsFileSize) {
-            Ok = false;
-            break;
-        }
-    }
-    ::close(Fd);
-    if (!Ok) return false;
+    if (!ReadSmallTextFile(FFileName, MaxSettingsFileSize, Text)) return false;
     LoadFromText(Text);
     return true;
 }
@@ -638,7 +594,7 @@ std::string TVexlStoreCtrl::RegistryFileName() const {
         Pos = End + 1;
     }
     if (Parts.empty()) return {};
-    const std::string Config = UserConfigFolder();
+    const std::string Config = ShellFolderPath(fkAppData, true);
     if (Config.empty()) return {};
     std::string Name = Config;
     for (const std::string& Part : Parts) Name += "/" + Part;

@@ -58,26 +58,3 @@ TEST(Utf8Check, AcceptsWellFormedTextOnly) {
     };
     for (const Case& C : Cases) EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;
 }
-
-class SmallFileTest : public apptest::SettingsFolderTest {};
-
-TEST_F(SmallFileTest, ReadsRegularFilesUpToTheLimit) {
-    std::string Text = "left over";
-    const std::string Name = Root + "/small.txt";
-    WriteFile(Name, std::string("a\0b", 3));
-    ASSERT_TRUE(ReadSmallTextFile(Name, 3, Text));
-    EXPECT_EQ(Text, std::string("a\0b", 3));
-
-    EXPECT_FALSE(ReadSmallTextFile(Name, 2, Text));
-    EXPECT_TRUE(Text.empty());
-    EXPECT_FALSE(ReadSmallTextFile(Root + "/missing.txt", 100, Text));
-    EXPECT_FALSE(ReadSmallTextFile(Root, 100, Text)); // a folder
-    EXPECT_FALSE(ReadSmallTextFile("", 100, Text));
-}
-
-TEST_F(SmallFileTest, FifoInPlaceOfTheFileDoesNotBlock) {
-    const std::string Name = Root + "/fifo.cfg";
-    ASSERT_EQ(mkfifo(Name.c_str(), 0600), 0);
-    std::string Text;
-    EXPECT_FALSE(ReadSmallTextFile(Name, 100, Text));
-}

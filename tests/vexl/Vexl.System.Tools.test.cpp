@@ -10,6 +10,7 @@
 #include <fstream>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -257,3 +258,26 @@ TEST_F(SystemTools, RealLauncherReportsAMissingXdgOpen) {
 }
 
 } // namespace
+
+TEST(ReadSmallTextFile, ReadsRegularFilesUpToTheLimit) {
+    TempFolder Folder("vexl-small");
+    std::string Text = "left over";
+    const std::string Name = Folder.File("small.txt");
+    WriteFile(Name, std::string("a\0b", 3));
+    ASSERT_TRUE(ReadSmallTextFile(Name, 3, Text));
+    EXPECT_EQ(Text, std::string("a\0b", 3));
+
+    EXPECT_FALSE(ReadSmallTextFile(Name, 2, Text));
+    EXPECT_TRUE(Text.empty());
+    EXPECT_FALSE(ReadSmallTextFile(Folder.File("missing.txt"), 100, Text));
+    EXPECT_FALSE(ReadSmallTextFile(Folder.Path(), 100, Text)); // a folder
+    EXPECT_FALSE(ReadSmallTextFile("", 100, Text));
+}
+
+TEST(ReadSmallTextFile, FifoInPlaceOfTheFileDoesNotBlock) {
+    TempFolder Folder("vexl-fifo");
+    const std::string Name = Folder.File("fifo.cfg");
+    ASSERT_EQ(mkfifo(Name.c_str(), 0600), 0);
+    std::string Text;
+    EXPECT_FALSE(ReadSmallTextFile(Name, 100, Text));
+}
