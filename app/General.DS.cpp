@@ -1,10 +1,5 @@
 #include "General.DS.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace quillon {
 
 void TGeneralDS::AddResult(Extended Value) {
