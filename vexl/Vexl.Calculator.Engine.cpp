@@ -42,15 +42,6 @@ const char* const OperatorChars = "+-*/^@E(";
 const char* const FunctionChars = "LNWSCTDRUQlnwsctdruqafigGA";
 const char* const SignChars = "+-";
 
-// Narrows an operand to double; a value beyond the double range is the platform's
-// overflow, as the narrowing store would report it.
-Double ToDouble(Extended X) {
-    const Double D = static_cast<Double>(X);
-    if (std::isinf(D)) throw EOverflow();
-    if (std::isnan(D)) throw EInvalidOp();
-    return D;
-}
-
 bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
 }
@@ -656,13 +647,12 @@ void TVexlCalcEngine::ReduceTop() {
             A() = CheckFinite(A() / B());
             --FOperandN;
         } else if (Op == '^') {
-            A() = CheckFinite(DoubleXtoY(ToDouble(A()), ToDouble(B())));
+            A() = CheckFinite(FloatXtoY(A(), B()));
             --FOperandN;
         } else if (Op == '@') {
             if (N >= 1) {
                 if (B() == 0) throw EZeroDivide();
-                const Extended Exponent = CheckFinite(1.0L / B());
-                A() = CheckFinite(DoubleXtoY(ToDouble(A()), ToDouble(Exponent)));
+                A() = CheckFinite(FloatRoot(A(), B()));
                 --FOperandN;
             }
         } else if (Op == '%') {
@@ -912,18 +902,10 @@ std::string TVexlCalcEngine::GetAngleModeStr() const {
     }
 }
 
-Extended TVexlCalcEngine::AngleIn(Extended X) const {
-    switch (FAngleMode) {
-    case amDegrees: return X * (PiExtended / 180.0L);
-    case amGradiants: return GradToRad(ToDouble(X));
-    default: return X;
-    }
-}
-
 Extended TVexlCalcEngine::AngleOut(Extended X) const {
     switch (FAngleMode) {
     case amDegrees: return X * (180.0L / PiExtended);
-    case amGradiants: return RadToGrad(ToDouble(X));
+    case amGradiants: return X * (200.0L / PiExtended);
     default: return X;
     }
 }
@@ -940,7 +922,7 @@ Extended TVexlCalcEngine::CalcSin(Extended X) {
     else if (FHyp)
         R = Sinh(X);
     else
-        R = std::sin(AngleIn(X));
+        R = FloatSinAngle(X, FAngleMode);
     R = CheckFinite(R);
     ClearToggles();
     return R;
@@ -955,7 +937,7 @@ Extended TVexlCalcEngine::CalcCos(Extended X) {
     else if (FHyp)
         R = Cosh(X);
     else
-        R = std::cos(AngleIn(X));
+        R = FloatCosAngle(X, FAngleMode);
     R = CheckFinite(R);
     ClearToggles();
     return R;
@@ -970,7 +952,7 @@ Extended TVexlCalcEngine::CalcTan(Extended X) {
     else if (FHyp)
         R = Tanh(X);
     else
-        R = FloatTan(AngleIn(X));
+        R = FloatTanAngle(X, FAngleMode);
     R = CheckFinite(R);
     ClearToggles();
     return R;
@@ -1043,13 +1025,13 @@ Extended TVexlCalcEngine::CalcSign(Extended X) {
 }
 
 Extended TVexlCalcEngine::CalcGamma(Extended X) {
-    const Extended R = CheckFinite(Gamma(ToDouble(X)));
+    const Extended R = CheckFinite(Gamma(X));
     ClearToggles();
     return R;
 }
 
 Extended TVexlCalcEngine::CalcLnGamma(Extended X) {
-    const Extended R = CheckFinite(LnGamma(ToDouble(X)));
+    const Extended R = CheckFinite(LnGamma(X));
     ClearToggles();
     return R;
 }

@@ -321,7 +321,6 @@ private:
     void MemoryAddSub(bool Add);
     void WriteMemoryLine();
     void FlipToggle(bool& Toggle);
-    Extended AngleIn(Extended X) const;
     Extended AngleOut(Extended X) const;
     bool IsOperatorChar(char Ch) const;
     bool IsFunctionChar(char Ch) const;

@@ -1,10 +1,9 @@
 // Hyperbolic functions and their inverses in Extended precision.
 //
-// The direct functions work only where e^x and its reciprocal both lie within the
-// Extended range (|x| up to about 11356); beyond it they fail with EOverflow, or with
-// EZeroDivide where e^x underflows to zero (x below about -11400). Tanh therefore fails
-// for large arguments rather than returning +-1. Within the range the values keep full
-// Extended precision, also for small arguments.
+// Every value keeps full Extended precision: small arguments lose no digits to
+// cancellation and large ones suffer no overflow of an intermediate. Cosh and Sinh fail with
+// EOverflow only where their value leaves the Extended range (|x| above about 11357.2);
+// Tanh of a large argument is +-1.
 #pragma once
 
 #include "Vexl.SysUtils.h"

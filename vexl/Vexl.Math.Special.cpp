@@ -4,7 +4,6 @@
 #include "Vexl.Resources.Math.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace vexl {
 
@@ -22,90 +21,64 @@ const std::array<Double, 26> ReciprocalGammaCoefficients = {
 
 namespace {
 
-constexpr Extended PiExt = std::numbers::pi_v<Extended>;
-
 [[noreturn]] void RaiseNotDefined() {
     throw EMathError(MathText(emtNotDefinedForValue));
 }
 
-// An Extended result stored as a double: beyond the double range it overflows, a NaN
-// (the logarithm of a negative number) is an invalid operation.
-Double ToDouble(Extended Value) {
-    return static_cast<Double>(CheckFinite(static_cast<Double>(Value)));
+// Below the threshold (or NaN) an argument counts as zero.
+bool IsZeroArgument(Extended X) {
+    return FloatIsZero(X, GammaZeroThreshold);
 }
 
-// Below the threshold (or NaN) an argument or a reciprocal counts as zero.
-bool IsZeroArgument(Double X) {
-    return DoubleIsZero(X, GammaZeroThreshold);
-}
-
-// Zero, the negative integers and the values that close to them have no gamma.
-void CheckGammaDomain(Double X) {
+// Zero, the negative integers and the values that close to them have no gamma: within the
+// relative tolerance of their integer part, or, where that part is 0, below 1e-13 in
+// magnitude (the double comparison's rule for a single zero).
+void CheckGammaDomain(Extended X) {
     if (IsZeroArgument(X)) RaiseNotDefined();
-    if (X <= -GammaZeroThreshold && DoubleSame(X, std::trunc(X), GammaIntegerTolerance))
-        RaiseNotDefined();
+    if (!(X <= -GammaZeroThreshold)) return;
+    const Extended Whole = std::trunc(X);
+    const bool NearInteger = Whole == 0 ? std::log10(-X) < DoubleSingleZeroLimit
+                                        : FloatSame(X, Whole, GammaIntegerTolerance);
+    if (NearInteger) RaiseNotDefined();
+}
+
+// Gamma is negative on (-1, 0), (-3, -2), ...: where the floor of a negative argument is
+// odd. Every Extended below -2^63 is an integer, so the floor is exact here.
+bool IsGammaNegative(Extended X) {
+    return X < 0 && std::fmod(std::floor(X), 2.0L) != 0;
 }
 
 } // namespace
 
-Double LnGamma(Double X) {
+// The values come from the platform's Extended gamma and log-gamma, which are good to about
+// two units in the last place over the whole range, including the integers (gamma 5 is 24
+// exactly, ln gamma 1 and 2 are 0) and the far ends: gamma up to about 1755.5 where the
+// Extended range ends, ln gamma up to about 1e4928.
+
+Extended LnGamma(Extended X) {
     CheckGammaDomain(X);
-    const bool Negative = X < 0;
-    // Shift the argument above 10, where Stirling's series is accurate, and keep the
-    // product of the shifted arguments to take off again.
-    Extended Z = Negative ? 1.0L - X : static_cast<Extended>(X);
-    Extended P = 1;
-    while (Z <= 10) {
-        P *= Z;
-        Z += 1;
-    }
-    Z -= 0.5L;
-    const Extended W = 1 / (Z * Z);
-    const Extended S =
-        W *
-        (-0.04166666666554424L +
-         W * (0.002430554511376954L + W * (-0.0007685928044064347L + W * 0.0005660478426014386L)));
-    const Extended T = Z * (std::log(Z) - 1 + S) + 0.9189385332046727L;
-    Double R = ToDouble(T - std::log(P));
-    if (Negative) {
-        // Reflection: Gamma(x) * Gamma(1 - x) = pi / sin(pi * x). Where Gamma(x) is negative
-        // the quotient is negative and has no real logarithm.
-        const Extended Q = PiExt / std::sin(PiExt * X);
-        if (!(Q > 0)) throw EInvalidOp();
-        R = ToDouble(std::log(Q) - R);
-    }
-    return R;
+    // ln Gamma is the logarithm of Gamma itself: where Gamma is negative it has no real
+    // value, an invalid operation.
+    if (IsGammaNegative(X)) throw EInvalidOp();
+    return CheckFinite(std::lgamma(X));
 }
 
-Double ReciprocalGamma(Double X) {
+Extended ReciprocalGamma(Extended X) {
     if (IsZeroArgument(X)) return 0;
-    if (X > 0) return ToDouble(std::exp(-static_cast<Extended>(LnGamma(X))));
-    // The series at the fractional part F of X (-1 < F <= 0; -1 for an integer) ...
-    Double F = X - std::trunc(X);
-    if (std::fabs(F) < GammaZeroThreshold) F = -1;
-    Extended Q = 1;
-    Double R = 0;
-    for (const Double C : ReciprocalGammaCoefficients) {
-        Q *= F;
-        R = static_cast<Double>(R + Q * C);
-    }
-    // ... then down to X by 1/Gamma(z - 1) = (z - 1) / Gamma(z). The factors grow at least
-    // linearly, so a far argument ends in an overflow after a few hundred steps; a zero sum
-    // stays zero.
-    if (R == 0) return 0;
-    while (X < F) {
-        F -= 1;
-        R = ToDouble(static_cast<Extended>(F) * R);
-    }
-    return R;
+    // At the poles 1/Gamma is exactly 0.
+    if (X < 0 && X == std::trunc(X)) return 0;
+    const Extended G = std::tgamma(X);
+    // Beyond the Extended range of Gamma (x above about 1755.5) 1/Gamma is below the
+    // smallest Extended value.
+    if (std::isinf(G) && X > 0) return 0;
+    // Gamma of a large negative argument underflows to zero: its reciprocal overflows.
+    if (G == 0) throw EOverflow();
+    return CheckFinite(1 / G);
 }
 
-Double Gamma(Double X) {
+Extended Gamma(Extended X) {
     CheckGammaDomain(X);
-    if (X > 0) return ToDouble(std::exp(static_cast<Extended>(LnGamma(X))));
-    const Double R = ReciprocalGamma(X);
-    if (IsZeroArgument(R)) RaiseNotDefined();
-    return 1 / R;
+    return CheckFinite(std::tgamma(X));
 }
 
 } // namespace vexl

@@ -1,8 +1,5 @@
-// The gamma function, its natural logarithm and its reciprocal, in double precision.
-//
-// Positive arguments go through Stirling's series (after shifting the argument above 10)
-// and the exponential; negative non-integers go through the power series of 1/Gamma at
-// the fractional part of the argument and the downward recurrence.
+// The gamma function, its natural logarithm and its reciprocal, in Extended precision: each
+// value is good to its last one or two bits over the whole range of its argument.
 #pragma once
 
 #include "Vexl.SysUtils.h"
@@ -17,16 +14,20 @@ inline constexpr Double GammaZeroThreshold = 5e-250;
 inline constexpr Double GammaIntegerTolerance = 1e-13;
 
 // The coefficients c1 ... c26 of 1/Gamma(z) = sum of c_k * z^k, as tabulated by Abramowitz
-// and Stegun (Handbook of Mathematical Functions, formula 6.1.34).
+// and Stegun (Handbook of Mathematical Functions, formula 6.1.34). Published data of
+// the library; good to about 16 digits only, so the functions below do not use it.
 extern const std::array<Double, 26> ReciprocalGammaCoefficients;
 
-// ln Gamma(x). EMathError "Not Defined for that Value" for x zero or a non-positive
-// integer; EInvalidOp where Gamma(x) is negative; EOverflow beyond the double range.
-Double LnGamma(Double X);
-// 1/Gamma(x); 0 for a zero argument. EOverflow beyond the double range.
-Double ReciprocalGamma(Double X);
-// Gamma(x). EMathError "Not Defined for that Value" for x zero or a non-positive integer;
-// EOverflow above about 171.62.
-Double Gamma(Double X);
+// The domain test of LnGamma and Gamma: an argument below GammaZeroThreshold in magnitude,
+// or a negative one within GammaIntegerTolerance (relative) of an integer, raises EMathError
+// "Not Defined for that Value".
+
+// ln Gamma(x). EInvalidOp where Gamma(x) is negative; EOverflow above about 1e4928.
+Extended LnGamma(Extended X);
+// 1/Gamma(x); 0 for a zero argument, at the poles and above about 1755.5. EOverflow for a
+// large negative argument, where Gamma underflows to zero.
+Extended ReciprocalGamma(Extended X);
+// Gamma(x). EOverflow above about 1755.5; a large negative argument underflows toward 0.
+Extended Gamma(Extended X);
 
 } // namespace vexl

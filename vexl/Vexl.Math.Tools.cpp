@@ -78,6 +78,57 @@ void SplitDateTime(TDateTime Value, Int64& Day, Int64& MSecOfDay) {
     MSecOfDay = (Total < 0 ? -Total : Total) % MSecsPerDay;
 }
 
+// sqrt(1 - X^2) for |X| <= 1, without the cancellation of 1 - X * X near +-1: 1 - |X| is
+// exact there.
+Extended CosOfArcSin(Extended X) {
+    const Extended A = std::fabs(X);
+    return std::sqrt((1 - A) * (1 + A));
+}
+
+// pi/180 and pi/200, each the Extended nearest to it.
+constexpr Extended RadiansPerDegree = 0.0174532925199432957692369076848861271L;
+constexpr Extended RadiansPerGrad = 0.0157079632679489661923132169163975144L;
+
+// Sine and cosine of an angle in the unit of Mode. Degrees and grads are reduced in their
+// own unit first, exactly (fmod and the subtraction of a multiple of the right angle lose
+// nothing), to at most half a right angle; only that remainder is converted to radians. So
+// sin 180 is 0, and an angle near a multiple of the right angle, or a large one, keeps all
+// its digits instead of those the converted angle's rounding leaves.
+void SinCosOfAngle(Extended Angle, TVexlAngleMode Mode, Extended& S, Extended& C) {
+    if (Mode != amDegrees && Mode != amGradiants) {
+        S = std::sin(Angle);
+        C = std::cos(Angle);
+        return;
+    }
+    if (!std::isfinite(Angle)) throw EInvalidOp();
+    const Extended Right = Mode == amDegrees ? 90 : 100;
+    const Extended Turn = std::fmod(Angle, 4 * Right);
+    const Extended Quarters = std::nearbyint(Turn / Right);
+    const Extended Rest = Turn - Quarters * Right;
+    const Extended A = Rest * (Mode == amDegrees ? RadiansPerDegree : RadiansPerGrad);
+    const Extended SinA = std::sin(A);
+    const Extended CosA = std::cos(A);
+    // Adding 0 turns a negative zero into zero, as the display shows it.
+    switch ((static_cast<int>(Quarters) % 4 + 4) % 4) {
+    case 0:
+        S = SinA + 0;
+        C = CosA + 0;
+        break;
+    case 1:
+        S = CosA + 0;
+        C = -SinA + 0;
+        break;
+    case 2:
+        S = -SinA + 0;
+        C = -CosA + 0;
+        break;
+    default:
+        S = -CosA + 0;
+        C = SinA + 0;
+        break;
+    }
+}
+
 // An integral value as a signed 64-bit integer; outside the range (or NaN) an invalid
 // operation.
 Int64 ToInt64(Extended X) {
@@ -104,6 +155,8 @@ struct TFloatKind<Extended> {
     static Extended Power(Extended Base, Extended Exponent) {
         return CheckFinite(std::pow(Base, Exponent));
     }
+    // A positive base keeps the last bits of an exponent that is not quite integral.
+    static bool KeepsExponentBits(Extended X) { return std::trunc(X) != X; }
 };
 
 template <>
@@ -117,6 +170,8 @@ struct TFloatKind<Double> {
     static Double Power(Double Base, Double Exponent) {
         return ToDouble(std::pow(static_cast<Extended>(Base), static_cast<Extended>(Exponent)));
     }
+    // The double power rounds every exponent within the tolerance to its integer.
+    static bool KeepsExponentBits(Double) { return false; }
 };
 
 template <typename T>
@@ -162,6 +217,14 @@ T Log10Of(T X, T Min) {
     return TFloatKind<T>::Checked(std::log10(X));
 }
 
+// True when A * B is the exact product: fma gives the rounding error of the product. A
+// product that fell below the normal range is counted as inexact.
+template <typename T>
+bool IsExactProduct(T A, T B) {
+    const T P = A * B;
+    return std::fma(A, B, -P) == 0 && (P == 0 || std::fabs(P) >= std::numeric_limits<T>::min());
+}
+
 template <typename T>
 T IntPowerOf(Integer N, T X) {
     using Kind = TFloatKind<T>;
@@ -175,15 +238,27 @@ T IntPowerOf(Integer N, T X) {
     uint32_t E = Magnitude(N);
     T Base = X;
     T R = 1;
+    // Repeated squaring is exact as long as every product is; each rounded product would
+    // double its error with every later squaring, so an inexact one hands the power to the
+    // library's pow, which is good to its last bit for any exponent.
+    bool Exact = true;
     while (E > 0) {
         while (E % 2 == 0) {
             E /= 2;
+            Exact = Exact && IsExactProduct(Base, Base);
             Base *= Base;
             if (std::isinf(Base)) throw EOverflow();
         }
+        Exact = Exact && IsExactProduct(R, Base);
         R *= Base;
         if (std::isinf(R)) throw EOverflow();
         --E;
+    }
+    // Where the squaring overflowed or underflowed to zero, the error it raises (or the
+    // division by zero of its reciprocal) stands, as without the check.
+    if (!Exact && R != 0) {
+        const T P = std::pow(X, static_cast<T>(N));
+        if (std::isfinite(P) && P != 0) return P;
     }
     return N < 0 ? Reciprocal(R) : R;
 }
@@ -205,7 +280,11 @@ T XtoYOf(T Base, T Exponent) {
         return 0;
     }
     if (SameOf<T>(Base, 1, Kind::Tolerance)) return 1;
-    if (IsIntegerExponent(Exponent))
+    // An exponent within the tolerance of an integer counts as that integer, so that a
+    // negative base works; a positive base keeps the exponent's last bits, which move the
+    // power by up to |ln Base| units of the exponent's last place.
+    const bool ExactPower = Base > 0 && Kind::KeepsExponentBits(Exponent);
+    if (!ExactPower && IsIntegerExponent(Exponent))
         return IntPowerOf(static_cast<Integer>(RoundHalfEven(Exponent)), Base);
     if (Base > 0 || std::isnan(Base)) return Kind::Power(Base, Exponent);
     RaiseMath(emtInvalidXtoY);
@@ -386,6 +465,20 @@ Extended FloatPow2(Extended X) {
     return CheckFinite(std::exp2(X));
 }
 
+Extended FloatRoot(Extended Base, Extended Degree) {
+    if (Degree == 0) throw EZeroDivide();
+    const Extended Exponent = CheckFinite(1 / Degree);
+    if (FloatIsZero(Exponent) || FloatIsZero(Base) || FloatSame(Base, 1, ExtendedTolerance) ||
+        !(Base > 0) || Exponent == std::trunc(Exponent))
+        return FloatXtoY(Base, Exponent);
+    // Exponent is 1/Degree rounded; the rest, (1 - Exponent * Degree) / Degree, is taken
+    // exactly with fma and applied as the factor Base^Rest = 1 + Rest * ln Base, so that the
+    // rounding of 1/Degree does not cost digits when ln Base is large.
+    const Extended Rest = std::fma(-Exponent, Degree, 1.0L) / Degree;
+    const Extended R = XtoYOf(Base, Exponent);
+    return CheckFinite(R + R * (Rest * std::log(Base)));
+}
+
 // ---------------------------------------------------------------------------
 // Angle units
 
@@ -418,22 +511,56 @@ Extended FloatTan(Extended A) {
     return CheckFinite(S / C);
 }
 
+// The special values hold at 0 and exactly at +-1: a value a little inside +-1 has an angle
+// that differs from the right angle in its ninth digit already (arcsin(1 - 1e-18) is
+// pi/2 - 1.4e-9), so no tolerance may round it to that angle.
+
 Extended FloatArcSin(Extended X) {
     if (std::fabs(X) > 1) RaiseMath(emtInvalidValue);
-    const Extended Tol = X * ExtendedTolerance;
-    if (FloatIsZero(X, Tol)) return 0;
-    if (FloatSame(X, 1, Tol)) return PiExt / 2;
-    if (FloatSame(X, -1, Tol)) return -PiExt / 2;
-    return DoubleArcTan2(static_cast<Double>(X), static_cast<Double>(std::sqrt(1 - X * X)));
+    if (FloatIsZero(X, X * ExtendedTolerance)) return 0;
+    if (X == 1) return PiExt / 2;
+    if (X == -1) return -PiExt / 2;
+    return FloatArcTan2(X, CosOfArcSin(X));
 }
 
 Extended FloatArcCos(Extended X) {
     if (std::fabs(X) > 1) RaiseMath(emtInvalidValue);
-    const Extended Tol = X * ExtendedTolerance;
-    if (FloatIsZero(X, Tol)) return PiExt / 2;
-    if (FloatSame(X, 1, Tol)) return 0;
-    if (FloatSame(X, -1, Tol)) return PiExt;
-    return DoubleArcTan2(static_cast<Double>(std::sqrt(1 - X * X)), static_cast<Double>(X));
+    if (FloatIsZero(X, X * ExtendedTolerance)) return PiExt / 2;
+    if (X == 1) return 0;
+    if (X == -1) return PiExt;
+    return FloatArcTan2(CosOfArcSin(X), X);
+}
+
+Extended FloatArcTan2(Extended Y, Extended X) {
+    const Extended T = FloatRelTolerance(X, Y, ExtendedTolerance);
+    if (FloatIsZero(X, T)) {
+        if (FloatIsZero(Y, T)) return 0;
+        return Y > 0 ? PiExt / 2 : -PiExt / 2;
+    }
+    if (FloatIsZero(Y, T)) return X > 0 ? 0 : PiExt;
+    return std::atan2(Y, X);
+}
+
+Extended FloatSinAngle(Extended Angle, TVexlAngleMode Mode) {
+    Extended S, C;
+    SinCosOfAngle(Angle, Mode, S, C);
+    return S;
+}
+
+Extended FloatCosAngle(Extended Angle, TVexlAngleMode Mode) {
+    Extended S, C;
+    SinCosOfAngle(Angle, Mode, S, C);
+    return C;
+}
+
+Extended FloatTanAngle(Extended Angle, TVexlAngleMode Mode) {
+    if (Mode == amRadians) return FloatTan(Angle);
+    Extended S, C;
+    SinCosOfAngle(Angle, Mode, S, C);
+    // The same zero test as FloatTan, relative to the angle in radians.
+    const Extended Radians = Angle * (Mode == amDegrees ? RadiansPerDegree : RadiansPerGrad);
+    if (FloatIsZero(C, Radians * ExtendedTolerance)) RaiseMath(emtDivideByZero);
+    return CheckFinite(S / C);
 }
 
 Double DoubleArcTan2(Double Y, Double X) {

@@ -13,6 +13,7 @@
 
 #include "Vexl.Calendar.Globals.h"
 #include "Vexl.Math.Conversions.h" // ExtendedZeroThreshold, DoubleZeroThreshold
+#include "Vexl.Math.Globals.h"
 #include "Vexl.SysUtils.h"
 
 namespace vexl {
@@ -123,6 +124,12 @@ Double DoubleXtoY(Double Base, Double Exponent);
 // 2 to the power X.
 Extended FloatPow2(Extended X);
 
+// Base to the power 1/Degree (the root key), with the rules of FloatXtoY for the exponent
+// 1/Degree, so that a negative base works when 1/Degree is integral. A zero Degree is a
+// division by zero (EZeroDivide). The rounding of 1/Degree is made good, so the root keeps
+// every digit also for a large Base.
+Extended FloatRoot(Extended Base, Extended Degree);
+
 // ---------------------------------------------------------------------------
 // Angle units (one multiplication in Extended, rounded to Double)
 
@@ -138,10 +145,21 @@ Double GradToDeg(Double X);
 
 // sin A / cos A; a cosine that is zero relative to A raises EMathError "Division by Zero".
 Extended FloatTan(Extended A);
-// Arcsine and arccosine in radians, with double precision. |X| > 1 raises EMathError
+// Arcsine and arccosine in radians, to the last digit. |X| > 1 raises EMathError
 // "Invalid Value".
 Extended FloatArcSin(Extended X);
 Extended FloatArcCos(Extended X);
+// The angle of the point (X, Y) in (-pi, pi] in Extended, with zero tests relative to the
+// coordinates (tolerance 1e-17).
+Extended FloatArcTan2(Extended Y, Extended X);
+
+// Sine, cosine and tangent of an angle given in the unit of Mode. Degrees and grads are
+// reduced exactly in their own unit before the conversion to radians, so sin 180 degrees is
+// 0 and large angles keep their digits. The tangent raises EMathError "Division by Zero"
+// as FloatTan does.
+Extended FloatSinAngle(Extended Angle, TVexlAngleMode Mode);
+Extended FloatCosAngle(Extended Angle, TVexlAngleMode Mode);
+Extended FloatTanAngle(Extended Angle, TVexlAngleMode Mode);
 // The angle of the point (X, Y) in (-pi, pi], with zero tests relative to the coordinates.
 Double DoubleArcTan2(Double Y, Double X);
 

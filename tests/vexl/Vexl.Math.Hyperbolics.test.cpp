@@ -39,21 +39,23 @@ TEST(DirectHyperbolics, Values) {
     }
 }
 
-TEST(DirectHyperbolics, FailBeyondTheExponentialRange) {
-    // e^x overflows.
+TEST(DirectHyperbolics, OverflowOnlyWhereTheValueLeavesTheRange) {
+    // cosh and sinh overflow where their value does, at |x| above ln(2 * max) = 11357.216...
     ExpectError<EOverflow>([] { Cosh(12000); }, Overflow);
-    ExpectError<EOverflow>([] { Sinh(11357); }, Overflow);
-    ExpectError<EOverflow>([] { Tanh(12000); }, Overflow); // no +-1 beyond the range
-    // e^x is too small for its reciprocal.
+    ExpectError<EOverflow>([] { Sinh(11357.3L); }, Overflow);
     ExpectError<EOverflow>([] { Cosh(-11380); }, Overflow);
-    ExpectError<EOverflow>([] { Tanh(-11380); }, Overflow);
-    // e^x underflows to zero: its reciprocal divides by zero.
-    ExpectError<EZeroDivide>([] { Cosh(-11500); }, ZeroDivide);
-    ExpectError<EZeroDivide>([] { Sinh(-20000); }, ZeroDivide);
-    ExpectError<EZeroDivide>([] { Tanh(-1e300L); }, ZeroDivide);
-    // Just inside the range the values are finite.
-    EXPECT_TRUE(std::isfinite(Cosh(11356)));
-    EXPECT_TRUE(std::isfinite(Sinh(-11356)));
+    ExpectError<EOverflow>([] { Cosh(-11500); }, Overflow);
+    ExpectError<EOverflow>([] { Sinh(-20000); }, Overflow);
+    // Where e^x alone overflows (from 11356.52) the value still fits: sinh 11357 is
+    // e^11357 / 2 = 9.5807...e4931.
+    ExpectClose(Sinh(11357), 9.580782467129712829928e+4931L, "sinh 11357");
+    ExpectClose(Cosh(-11357), 9.580782467129712829928e+4931L, "cosh -11357");
+    ExpectClose(Sinh(-11357), -9.580782467129712829928e+4931L, "sinh -11357");
+    // tanh is +-1 for every large argument: no intermediate overflows.
+    for (const Extended X : {12000.0L, 11380.0L, 1e300L, 1e4000L}) {
+        EXPECT_EQ(Tanh(X), 1) << static_cast<double>(X);
+        EXPECT_EQ(Tanh(-X), -1) << static_cast<double>(X);
+    }
 }
 
 TEST(ArcCosh, ValuesAndDomain) {

@@ -91,14 +91,25 @@ TEST(Gamma, ZeroAndNegativeIntegersAreNotDefined) {
     }
 }
 
-TEST(Gamma, OverflowBeyondTheDoubleRange) {
-    ExpectError<EOverflow>([] { Gamma(172); }, Overflow);
-    ExpectError<EOverflow>([] { Gamma(171.7); }, Overflow);
+TEST(Gamma, OverflowBeyondTheExtendedRange) {
+    // Gamma fits in Extended up to about 1755.5; beyond the double range it has values.
+    struct Case {
+        Extended X, Expected;
+    } Cases[] = {
+        {172, 1.24101807021766782342484052410e+309L}, {171.75L, 3.42997609973039620147e+308L},
+        {1754, 1.1284275314167674204e+4927L},         {-171.5L, 1.93162654317119960047e-310L},
+        {-1000.5L, -2.46798686733393436083e-2569L},
+    };
+    for (const auto& C : Cases)
+        EXPECT_NEAR_EXT(Gamma(C.X), C.Expected, std::fabs(C.Expected) * 1e-17L)
+            << "Gamma " << static_cast<double>(C.X);
+    ExpectError<EOverflow>([] { Gamma(1756); }, Overflow);
     ExpectError<EOverflow>([] { Gamma(1e10); }, Overflow);
-    // 1/Gamma overflows on the way down for large negative arguments.
-    ExpectError<EOverflow>([] { Gamma(-171.5); }, Overflow);
-    ExpectError<EOverflow>([] { ReciprocalGamma(-1e20); }, Overflow);
-    EXPECT_NO_THROW(Gamma(171.6));
+    // Gamma of a large negative argument is below the Extended range: its reciprocal
+    // overflows.
+    ExpectError<EOverflow>([] { ReciprocalGamma(-2000.5L); }, Overflow);
+    // At the poles 1/Gamma is exactly zero, however far out.
+    EXPECT_EQ(ReciprocalGamma(-1e20), 0);
 }
 
 TEST(LnGamma, Values) {
@@ -129,7 +140,9 @@ TEST(LnGamma, LargeArgumentsFollowStirling) {
                                      1 / (12 * L);
         EXPECT_NEAR(LnGamma(X), static_cast<Double>(Stirling), std::fabs(Stirling) * 1e-15) << X;
     }
-    ExpectError<EOverflow>([] { LnGamma(1e308); }, Overflow);
+    // ln Gamma goes on far beyond the double range, up to about 1e4928.
+    EXPECT_NEAR_EXT(LnGamma(1e4000L), 9.20934037197618273607e+4003L, 1e3987L);
+    ExpectError<EOverflow>([] { LnGamma(1e4930L); }, Overflow);
 }
 
 TEST(LnGamma, NegativeGammaHasNoLogarithm) {

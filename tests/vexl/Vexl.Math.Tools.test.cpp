@@ -401,6 +401,20 @@ TEST(DoubleIntPower, Values) {
     EXPECT_DOUBLE_EQ(DoubleIntPower(308, 10), 1e308);
 }
 
+TEST(IntegerPowers, ExactWhereTheResultFitsAndRightToTheLastDigitElsewhere) {
+    // Every power that fits in 64 bits comes out exact.
+    EXPECT_EQ(FloatIntPower(40, 3), 12157665459056928801.0L);
+    EXPECT_EQ(FloatIntPower(27, 10), 1e27L);
+    EXPECT_EQ(FloatIntPower(21, -7), -558545864083284007.0L);
+    EXPECT_EQ(FloatIntPower(-3, 2), 0.125L);
+    // Repeated squaring of a rounded power would lose a digit with every squaring; these
+    // are within one unit in the last place of the exact value.
+    const Extended Base = 1 + std::ldexp(1.0L, -10);
+    EXPECT_NEAR_EXT(FloatIntPower(1000, Base), 2.654047871015733003720821L, 2.2e-19L);
+    EXPECT_NEAR_EXT(FloatIntPower(-3000, Base), 0.05349014117487776073823192L, 4e-21L);
+    EXPECT_NEAR_EXT(FloatIntPower(28, 10) / 1e28L, 1, 1.1e-19L);
+}
+
 TEST(IntegerPowers, ErrorClasses) {
     ExpectError<EMathError>([] { FloatIntPower(-1, 0); }, ZeroToNegPower);
     ExpectError<EMathError>([] { DoubleIntPower(-3, 1e-300); }, ZeroToNegPower);
@@ -464,6 +478,30 @@ TEST(FloatXtoY, ValuesAndErrors) {
     ExpectError<EOverflow>([] { FloatXtoY(10, 4932.5L); }, Overflow);
 }
 
+TEST(FloatXtoY, APositiveBaseKeepsTheExponentsLastBits) {
+    // The exponent 3 + 2^-60 counts as integral for a negative base; a positive base keeps
+    // it: (2^300)^(3 + 2^-60) differs from 2^900 in the 16th digit.
+    const Extended Exponent = 3 + std::ldexp(1.0L, -60);
+    EXPECT_NEAR_EXT(FloatXtoY(std::ldexp(1.0L, 300), Exponent) / std::ldexp(1.0L, 900),
+                    1.000000000000000180362L, 2e-19L);
+    EXPECT_EQ(FloatXtoY(-2, Exponent), -8);
+}
+
+TEST(FloatRoot, RootsToTheLastDigit) {
+    EXPECT_NEAR_EXT(FloatRoot(8, 3), 2, 2.2e-19L);
+    EXPECT_NEAR_EXT(FloatRoot(10, 7), 1.389495494373137637129985L, 2e-19L);
+    EXPECT_EQ(FloatRoot(2, 0.5L), 4);
+    // The rounding of 1/Degree would cost the 16th digit of this one.
+    EXPECT_NEAR_EXT(FloatRoot(1e4000L, 2) / 1e2000L, 1, 2.2e-19L);
+    // A negative base works where 1/Degree is an integer.
+    EXPECT_EQ(FloatRoot(-27, 1.0L / 3), -19683);
+    EXPECT_EQ(FloatRoot(-2, 1), -2);
+    EXPECT_EQ(FloatRoot(5, -1), 0.2L);
+    ExpectError<EMathError>([] { FloatRoot(-8, 3); }, InvalidXtoY);
+    ExpectError<EMathError>([] { FloatRoot(0, -2); }, ZeroToNegPower);
+    ExpectError<EZeroDivide>([] { FloatRoot(8, 0); }, ZeroDivide);
+}
+
 TEST(FloatPow2, Values) {
     EXPECT_EQ(FloatPow2(0), 1);
     EXPECT_EQ(FloatPow2(1e-3300L), 1);
@@ -503,7 +541,7 @@ TEST(FloatTan, ValuesAndTheZeroCosine) {
         ExpectError<EMathError>([A] { FloatTan(A); }, DivisionByZero);
 }
 
-TEST(FloatArcSinArcCos, ValuesWithDoublePrecision) {
+TEST(FloatArcSinArcCos, ValuesToTheLastDigit) {
     struct Case {
         Extended X, ArcSin, ArcCos;
     } Cases[] = {
@@ -515,9 +553,15 @@ TEST(FloatArcSinArcCos, ValuesWithDoublePrecision) {
         {0.8L, 0.92729521800161223243L, 0.64350110879328438680L},
     };
     for (const auto& C : Cases) {
-        EXPECT_NEAR_EXT(FloatArcSin(C.X), C.ArcSin, 4e-16L) << C.X;
-        EXPECT_NEAR_EXT(FloatArcCos(C.X), C.ArcCos, 4e-16L) << C.X;
+        EXPECT_NEAR_EXT(FloatArcSin(C.X), C.ArcSin, 5e-19L) << C.X;
+        EXPECT_NEAR_EXT(FloatArcCos(C.X), C.ArcCos, 5e-19L) << C.X;
     }
+    // Just inside +-1 the angles are not the right angles: no tolerance snaps them there,
+    // and 1 - x^2 keeps its digits.
+    const Extended NearOne = 1 - std::ldexp(1.0L, -60);
+    EXPECT_NEAR_EXT(FloatArcSin(NearOne), 1.570796325477807603265883L, 2e-19L);
+    EXPECT_NEAR_EXT(FloatArcCos(NearOne), 1.31708901596543849343798e-9L, 1e-27L);
+    EXPECT_NEAR_EXT(FloatArcCos(-NearOne), 3.141592652272704222497205L, 4e-19L);
     // The exact ends are exact.
     EXPECT_EQ(FloatArcSin(1), Pi / 2);
     EXPECT_EQ(FloatArcCos(-1), Pi);
@@ -525,6 +569,56 @@ TEST(FloatArcSinArcCos, ValuesWithDoublePrecision) {
         ExpectError<EMathError>([X] { FloatArcSin(X); }, InvalidValue);
         ExpectError<EMathError>([X] { FloatArcCos(X); }, InvalidValue);
     }
+}
+
+TEST(FloatArcTan2, QuadrantsAndZeroTests) {
+    EXPECT_EQ(FloatArcTan2(0, 0), 0);
+    EXPECT_EQ(FloatArcTan2(1, 0), Pi / 2);
+    EXPECT_EQ(FloatArcTan2(-1, 0), -Pi / 2);
+    EXPECT_EQ(FloatArcTan2(0, -1), Pi);
+    EXPECT_EQ(FloatArcTan2(0, 1), 0);
+    EXPECT_NEAR_EXT(FloatArcTan2(1, 1), Pi / 4, 1e-19L);
+    EXPECT_NEAR_EXT(FloatArcTan2(1, -1), 3 * Pi / 4, 3e-19L);
+    EXPECT_NEAR_EXT(FloatArcTan2(-1, -1), -3 * Pi / 4, 3e-19L);
+    EXPECT_NEAR_EXT(FloatArcTan2(-1, 1), -Pi / 4, 1e-19L);
+}
+
+TEST(AngleFunctions, DegreesAndGradsAreReducedExactly) {
+    struct Case {
+        Extended Angle;
+        TVexlAngleMode Mode;
+        Extended Sin, Cos;
+    } Cases[] = {
+        {180, amDegrees, 0, -1},
+        {90, amDegrees, 1, 0},
+        {-90, amDegrees, -1, 0},
+        {270, amDegrees, -1, 0},
+        {360, amDegrees, 0, 1},
+        {-720, amDegrees, 0, 1},
+        {30, amDegrees, 0.5L, 0.86602540378443864676L},
+        {150, amDegrees, 0.5L, -0.86602540378443864676L},
+        // 1e20 is 280 more than a multiple of 360.
+        {1e20L, amDegrees, -0.984807753012208059366743L, 0.173648177666930348851716L},
+        {200, amGradiants, 0, -1},
+        {100, amGradiants, 1, 0},
+        {50, amGradiants, 0.7071067811865475244008444L, 0.7071067811865475244008444L},
+        {-350, amGradiants, 0.7071067811865475244008444L, 0.7071067811865475244008444L},
+        {Pi / 6, amRadians, 0.5L, 0.86602540378443864676L},
+    };
+    for (const auto& C : Cases) {
+        const std::string Where = std::to_string(static_cast<double>(C.Angle)) + " in mode " +
+                                  std::to_string(static_cast<int>(C.Mode));
+        EXPECT_NEAR_EXT(FloatSinAngle(C.Angle, C.Mode), C.Sin, 1.1e-19L) << Where;
+        EXPECT_NEAR_EXT(FloatCosAngle(C.Angle, C.Mode), C.Cos, 1.1e-19L) << Where;
+    }
+    // Exactly zero, and never a negative zero.
+    EXPECT_FALSE(std::signbit(FloatSinAngle(180, amDegrees)));
+    EXPECT_FALSE(std::signbit(FloatCosAngle(-90, amDegrees)));
+    EXPECT_NEAR_EXT(FloatTanAngle(45, amDegrees), 1, 1.1e-19L);
+    EXPECT_NEAR_EXT(FloatTanAngle(-50, amGradiants), -1, 1.1e-19L);
+    for (const Extended A : {90.0L, -90.0L, 270.0L, 1e20L + 80})
+        ExpectError<EMathError>([A] { FloatTanAngle(A, amDegrees); }, DivisionByZero);
+    ExpectError<EMathError>([] { FloatTanAngle(300, amGradiants); }, DivisionByZero);
 }
 
 TEST(DoubleArcTan2, QuadrantsAndZeroTests) {
