@@ -4,6 +4,7 @@
 #include "Vexl.Resources.Math.h"
 
 #include <cmath>
+#include <math.h> // lgammal_r
 
 namespace vexl {
 
@@ -60,7 +61,9 @@ Extended LnGamma(Extended X) {
     // ln Gamma is the logarithm of Gamma itself: where Gamma is negative it has no real
     // value, an invalid operation.
     if (IsGammaNegative(X)) throw EInvalidOp();
-    return CheckFinite(std::lgamma(X));
+    // The reentrant form: std::lgamma would write the sign to a process-wide variable.
+    int Sign = 1;
+    return CheckFinite(::lgammal_r(X, &Sign));
 }
 
 Extended ReciprocalGamma(Extended X) {
@@ -78,7 +81,9 @@ Extended ReciprocalGamma(Extended X) {
 
 Extended Gamma(Extended X) {
     CheckGammaDomain(X);
-    return CheckFinite(std::tgamma(X));
+    const Extended G = CheckFinite(std::tgamma(X));
+    // Far out on the negative side Gamma underflows: 0, never a negative zero.
+    return G == 0 ? 0 : G;
 }
 
 } // namespace vexl

@@ -105,6 +105,9 @@ TEST(Gamma, OverflowBeyondTheExtendedRange) {
             << "Gamma " << static_cast<double>(C.X);
     ExpectError<EOverflow>([] { Gamma(1756); }, Overflow);
     ExpectError<EOverflow>([] { Gamma(1e10); }, Overflow);
+    // Far out on the negative side Gamma underflows to zero, without a sign.
+    EXPECT_EQ(Gamma(-2001.5L), 0);
+    EXPECT_FALSE(std::signbit(Gamma(-2001.5L)));
     // Gamma of a large negative argument is below the Extended range: its reciprocal
     // overflows.
     ExpectError<EOverflow>([] { ReciprocalGamma(-2000.5L); }, Overflow);
