@@ -2,6 +2,7 @@
 
 #include "Vexl.Resources.Math.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -225,6 +226,17 @@ bool IsExactProduct(T A, T B) {
     return std::fma(A, B, -P) == 0 && (P == 0 || std::fabs(P) >= std::numeric_limits<T>::min());
 }
 
+// The number of significant bits of a finite, non-zero X: from its leading to its last set
+// bit.
+template <typename T>
+int SignificantBits(T X) {
+    constexpr int Digits = std::numeric_limits<T>::digits;
+    int Exponent = 0;
+    const T Fraction = std::frexp(std::fabs(X), &Exponent);
+    const uint64_t Mantissa = static_cast<uint64_t>(std::ldexp(Fraction, Digits));
+    return Digits - std::countr_zero(Mantissa);
+}
+
 template <typename T>
 T IntPowerOf(Integer N, T X) {
     using Kind = TFloatKind<T>;
@@ -240,20 +252,33 @@ T IntPowerOf(Integer N, T X) {
     T R = 1;
     // Repeated squaring is exact as long as every product is; each rounded product would
     // double its error with every later squaring, so an inexact one hands the power to the
-    // library's pow, which is good to its last bit for any exponent.
+    // library's pow, which is good to its last bit for any exponent. The significand of
+    // X^|N| has between |N| * (B - 1) + 1 and |N| * B bits, B those of X: only between the
+    // two bounds is each product checked.
+    constexpr int64_t Digits = std::numeric_limits<T>::digits;
     bool Exact = true;
+    bool Check = !std::isfinite(X);
+    if (!Check) {
+        const int64_t Bits = SignificantBits(X);
+        if (static_cast<int64_t>(E) * (Bits - 1) + 1 > Digits)
+            Exact = false;
+        else
+            Check = Bits > 1 && static_cast<int64_t>(E) * Bits > Digits; // 2^k: exact
+    }
     while (E > 0) {
         while (E % 2 == 0) {
             E /= 2;
-            Exact = Exact && IsExactProduct(Base, Base);
+            if (Check) Exact = Exact && IsExactProduct(Base, Base);
             Base *= Base;
             if (std::isinf(Base)) throw EOverflow();
         }
-        Exact = Exact && IsExactProduct(R, Base);
+        if (Check) Exact = Exact && IsExactProduct(R, Base);
         R *= Base;
         if (std::isinf(R)) throw EOverflow();
         --E;
     }
+    // Below the normal range the products lose bits however few the significand has.
+    if (R != 0 && std::fabs(R) < std::numeric_limits<T>::min()) Exact = false;
     // Where the squaring overflowed or underflowed to zero, the error it raises (or the
     // division by zero of its reciprocal) stands, as without the check.
     if (!Exact && R != 0) {
