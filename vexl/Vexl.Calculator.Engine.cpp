@@ -39,8 +39,10 @@ const Extended GravityConstant = ExtendedFromBits(0x4002, 0x9CE809D495182A99ULL)
 constexpr Extended PiExtended = 3.14159265358979323846264338327950288L;
 
 const char* const OperatorChars = "+-*/^@E(";
-const char* const FunctionChars = "LNWSCTDRUQlnwsctdruqafigGA";
 const char* const SignChars = "+-";
+
+// Every function code, in the order of the table.
+const std::string& FunctionChars();
 
 // Narrows an operand to double; a value beyond the double range is the platform's
 // overflow, as the narrowing store would report it.
@@ -211,7 +213,7 @@ bool EntryOverflows(const std::string& Entry, const std::string& DecimalSep,
 
 TVexlCalcEngine::TVexlCalcEngine()
     : FStrings(std::make_unique<TVexlCalculatorStrings>()), FOperatorStr(OperatorChars),
-      FFunctionStr(std::string(FunctionChars) + "%"), FUniaryStr(SignChars) {
+      FFunctionStr(FunctionChars() + "%"), FUniaryStr(SignChars) {
     FRandom.seed(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     TVexlCalcEngine::Reset();
@@ -236,7 +238,7 @@ void TVexlCalcEngine::Reset() {
     FMaxDisplayLength = 26;
     FEnableGrads = false;
     FBinaryPercent = false;
-    FFunctionStr = std::string(FunctionChars) + "%";
+    FFunctionStr = FunctionChars() + "%";
     FPrefixFunctions = true;
     FPrecedence = true;
     FMemoryHistory = false;
@@ -684,65 +686,22 @@ void TVexlCalcEngine::ReduceTop() {
 }
 
 void TVexlCalcEngine::ApplyFunctionCode(char Code) {
-    // The code re-establishes its toggles: every lower-case code switches inverse on,
-    // R D U switch hyperbolic on, r d u both. Upper-case codes leave the toggles as they
-    // stand. The computing operation switches them off again.
-    if (Code >= 'a' && Code <= 'z') FInv = true;
-    if (Code == 'R' || Code == 'D' || Code == 'U' || Code == 'r' || Code == 'd' || Code == 'u')
-        FHyp = true;
-    // An empty operand stack is met as the postfix keys meet it: the circular functions
-    // take 0 as their argument, every other function gives 0 without computing.
+    const TVexlFunctionCode* F = FindFunctionCode(Code);
+    if (!F) return;
+    // The code re-establishes its toggles; the computing operation switches them off again.
+    if (F->InvOnReduce) FInv = true;
+    if (F->Hyp) FHyp = true;
+    // An empty operand stack is met as the postfix keys meet it.
     if (FOperandN < 0) {
         Extended R = 0;
-        switch (Code) {
-        case 'S':
-        case 's':
-        case 'R':
-        case 'r': R = CalcSin(0); break;
-        case 'C':
-        case 'c':
-        case 'D':
-        case 'd': R = CalcCos(0); break;
-        case 'T':
-        case 't':
-        case 'U':
-        case 'u': R = CalcTan(0); break;
-        default: ClearToggles(); break;
-        }
+        if (F->ComputesWithoutOperand)
+            R = (this->*F->Calc)(0);
+        else
+            ClearToggles();
         PushOperand(R);
         return;
     }
-    const Extended X = FOperandStack[static_cast<size_t>(FOperandN)];
-    Extended R = X;
-    switch (Code) {
-    case 'S':
-    case 's':
-    case 'R':
-    case 'r': R = CalcSin(X); break;
-    case 'C':
-    case 'c':
-    case 'D':
-    case 'd': R = CalcCos(X); break;
-    case 'T':
-    case 't':
-    case 'U':
-    case 'u': R = CalcTan(X); break;
-    case 'L':
-    case 'l': R = CalcLog(X); break;
-    case 'N':
-    case 'n': R = CalcLn(X); break;
-    case 'W':
-    case 'w': R = CalcLg2(X); break;
-    case 'Q': R = CalcSqRoot(X); break;
-    case 'q': R = CalcSquare(X); break;
-    case 'a': R = CalcAbs(X); break;
-    case 'f': R = CalcFloor(X); break;
-    case 'i': R = CalcCeiling(X); break;
-    case 'g': R = CalcSign(X); break;
-    case 'G': R = CalcGamma(X); break;
-    case 'A': R = CalcLnGamma(X); break;
-    default: break;
-    }
+    const Extended R = (this->*F->Calc)(FOperandStack[static_cast<size_t>(FOperandN)]);
     if (FOperandN >= 0) FOperandStack[static_cast<size_t>(FOperandN)] = R;
 }
 
@@ -1057,40 +1016,33 @@ Extended TVexlCalcEngine::CalcLnGamma(Extended X) {
 // ---------------------------------------------------------------------------------------
 // Function keys
 
+void TVexlCalcEngine::PaperFunction(TVexlCalcKey Key) {
+    if (const TVexlFunctionCode* F = FunctionCodeFor(Key, FInv, FHyp))
+        AddPaperText(GetName(F->Paper), false);
+}
+
 void TVexlCalcEngine::PaperLog() {
-    AddPaperText(GetName(FInv ? ect10toXPaper : ectLogPaper), false);
+    PaperFunction(TVexlCalcKey::Log);
 }
 
 void TVexlCalcEngine::PaperLg2() {
-    AddPaperText(GetName(FInv ? ectInvLog2Paper : ectLog2Paper), false);
+    PaperFunction(TVexlCalcKey::Lg2);
 }
 
 void TVexlCalcEngine::PaperLn() {
-    AddPaperText(GetName(FInv ? ectEtoXPaper : ectLnPaper), false);
+    PaperFunction(TVexlCalcKey::Ln);
 }
 
 void TVexlCalcEngine::PaperSin() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArsinhPaper
-                             : FInv       ? ectArcsinPaper
-                             : FHyp       ? ectSinhPaper
-                                          : ectSinPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Sin);
 }
 
 void TVexlCalcEngine::PaperCos() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArcoshPaper
-                             : FInv       ? ectArccosPaper
-                             : FHyp       ? ectCoshPaper
-                                          : ectCosPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Cos);
 }
 
 void TVexlCalcEngine::PaperTan() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArtanhPaper
-                             : FInv       ? ectArctanPaper
-                             : FHyp       ? ectTanhPaper
-                                          : ectTanPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Tan);
 }
 
 void TVexlCalcEngine::PrefixFunction(char Code, bool ClearsToggles,
@@ -1158,70 +1110,49 @@ void TVexlCalcEngine::PostfixPlain(Extended (TVexlCalcEngine::*Calc)(Extended),
     FLastCh = ' ';
 }
 
-void TVexlCalcEngine::DoSin() {
+void TVexlCalcEngine::ToggledFunctionKey(TVexlCalcKey Key, void (TVexlCalcEngine::*Paper)()) {
+    const TVexlFunctionCode* F = FunctionCodeFor(Key, FInv, FHyp);
+    if (!F) return;
     if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'r'
-                       : FInv       ? 's'
-                       : FHyp       ? 'R'
-                                    : 'S',
-                       false, &TVexlCalcEngine::PaperSin);
+        PrefixFunction(F->Code, false, Paper);
     else
-        PostfixCircular(&TVexlCalcEngine::CalcSin, &TVexlCalcEngine::PaperSin, false);
+        PostfixCircular(F->Calc, Paper, !F->ComputesWithoutOperand);
+}
+
+void TVexlCalcEngine::DoSin() {
+    ToggledFunctionKey(TVexlCalcKey::Sin, &TVexlCalcEngine::PaperSin);
 }
 
 void TVexlCalcEngine::DoCos() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'd'
-                       : FInv       ? 'c'
-                       : FHyp       ? 'D'
-                                    : 'C',
-                       false, &TVexlCalcEngine::PaperCos);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcCos, &TVexlCalcEngine::PaperCos, false);
+    ToggledFunctionKey(TVexlCalcKey::Cos, &TVexlCalcEngine::PaperCos);
 }
 
 void TVexlCalcEngine::DoTan() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'u'
-                       : FInv       ? 't'
-                       : FHyp       ? 'U'
-                                    : 'T',
-                       false, &TVexlCalcEngine::PaperTan);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcTan, &TVexlCalcEngine::PaperTan, false);
+    ToggledFunctionKey(TVexlCalcKey::Tan, &TVexlCalcEngine::PaperTan);
 }
 
 void TVexlCalcEngine::DoLog() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'l' : 'L', false, &TVexlCalcEngine::PaperLog);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLog, &TVexlCalcEngine::PaperLog, true);
+    ToggledFunctionKey(TVexlCalcKey::Log, &TVexlCalcEngine::PaperLog);
 }
 
 void TVexlCalcEngine::DoLN() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'n' : 'N', false, &TVexlCalcEngine::PaperLn);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLn, &TVexlCalcEngine::PaperLn, true);
+    ToggledFunctionKey(TVexlCalcKey::Ln, &TVexlCalcEngine::PaperLn);
 }
 
 void TVexlCalcEngine::DoLg2() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'w' : 'W', false, &TVexlCalcEngine::PaperLg2);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLg2, &TVexlCalcEngine::PaperLg2, true);
+    ToggledFunctionKey(TVexlCalcKey::Lg2, &TVexlCalcEngine::PaperLg2);
 }
 
 void TVexlCalcEngine::DoSqRoot() {
     if (FPrefixFunctions) {
         Guarded([&] {
-            const bool Inv = FInv;
+            const TVexlFunctionCode& F = *FunctionCodeFor(TVexlCalcKey::SqRoot, FInv, false);
             FValue.clear();
-            PushOperator(Inv ? 'q' : 'Q');
-            AddPaperText(GetName(Inv ? ectSquarePaper : ectSqrtPaper), false);
+            PushOperator(F.Code);
+            AddPaperText(GetName(F.Paper), false);
             ClearToggles();
             ShowTop();
-            FLastCh = Inv ? 'q' : 'Q';
+            FLastCh = F.Code;
         });
         return;
     }
@@ -1276,46 +1207,37 @@ void TVexlCalcEngine::DoInvert() {
     FLastCh = ' ';
 }
 
-void TVexlCalcEngine::DoAbs() {
+void TVexlCalcEngine::PlainFunctionKey(TVexlCalcKey Key) {
+    const TVexlFunctionCode* F = FunctionCodeFor(Key, false, false);
+    if (!F) return;
     if (FPrefixFunctions)
-        PrefixFunction('a', true, nullptr, ectAbsPaper);
+        PrefixFunction(F->Code, true, nullptr, F->Paper);
     else
-        PostfixPlain(&TVexlCalcEngine::CalcAbs, ectAbsPaper);
+        PostfixPlain(F->Calc, F->Paper);
+}
+
+void TVexlCalcEngine::DoAbs() {
+    PlainFunctionKey(TVexlCalcKey::Abs);
 }
 
 void TVexlCalcEngine::DoFloor() {
-    if (FPrefixFunctions)
-        PrefixFunction('f', true, nullptr, ectFloorPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcFloor, ectFloorPaper);
+    PlainFunctionKey(TVexlCalcKey::Floor);
 }
 
 void TVexlCalcEngine::DoCeiling() {
-    if (FPrefixFunctions)
-        PrefixFunction('i', true, nullptr, ectCeilingPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcCeiling, ectCeilingPaper);
+    PlainFunctionKey(TVexlCalcKey::Ceiling);
 }
 
 void TVexlCalcEngine::DoSign() {
-    if (FPrefixFunctions)
-        PrefixFunction('g', true, nullptr, ectSignPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcSign, ectSignPaper);
+    PlainFunctionKey(TVexlCalcKey::Sign);
 }
 
 void TVexlCalcEngine::DoGamma() {
-    if (FPrefixFunctions)
-        PrefixFunction('G', true, nullptr, ectGammaPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcGamma, ectGammaPaper);
+    PlainFunctionKey(TVexlCalcKey::Gamma);
 }
 
 void TVexlCalcEngine::DoLnGamma() {
-    if (FPrefixFunctions)
-        PrefixFunction('A', true, nullptr, ectLnGammaPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcLnGamma, ectLnGammaPaper);
+    PlainFunctionKey(TVexlCalcKey::LnGamma);
 }
 
 void TVexlCalcEngine::DoRound(Integer Places) {
@@ -1481,7 +1403,7 @@ void TVexlCalcEngine::SetFormatter(TVexlFloatFormatter* Value) {
 void TVexlCalcEngine::SetBinaryPercent(bool Value) {
     if (Value == FBinaryPercent) return;
     FBinaryPercent = Value;
-    FFunctionStr = std::string(FunctionChars) + (Value ? "" : "%");
+    FFunctionStr = FunctionChars() + (Value ? "" : "%");
 }
 
 void TVexlCalcEngine::SetPrecedence(bool Value) {
@@ -1770,6 +1692,78 @@ void TVexlCalcEngine::PressCode(char Code) {
     case ThousandsKeyCode: InputThousandsSeparator(); break;
     default: break;
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Function codes
+
+namespace {
+
+using FK = TVexlCalcKey;
+using C = TVexlCalcEngine;
+
+// Upper case: the plain function; lower case: its inverse. R D U: hyperbolic, r d u:
+// inverse hyperbolic.
+constexpr TVexlFunctionCode FunctionCodes[] = {
+    {'S', FK::Sin, false, false, false, true, &C::CalcSin, ectSinPaper},
+    {'s', FK::Sin, true, false, true, true, &C::CalcSin, ectArcsinPaper},
+    {'R', FK::Sin, false, true, false, true, &C::CalcSin, ectSinhPaper},
+    {'r', FK::Sin, true, true, true, true, &C::CalcSin, ectArsinhPaper},
+    {'C', FK::Cos, false, false, false, true, &C::CalcCos, ectCosPaper},
+    {'c', FK::Cos, true, false, true, true, &C::CalcCos, ectArccosPaper},
+    {'D', FK::Cos, false, true, false, true, &C::CalcCos, ectCoshPaper},
+    {'d', FK::Cos, true, true, true, true, &C::CalcCos, ectArcoshPaper},
+    {'T', FK::Tan, false, false, false, true, &C::CalcTan, ectTanPaper},
+    {'t', FK::Tan, true, false, true, true, &C::CalcTan, ectArctanPaper},
+    {'U', FK::Tan, false, true, false, true, &C::CalcTan, ectTanhPaper},
+    {'u', FK::Tan, true, true, true, true, &C::CalcTan, ectArtanhPaper},
+    {'L', FK::Log, false, false, false, false, &C::CalcLog, ectLogPaper},
+    {'l', FK::Log, true, false, true, false, &C::CalcLog, ect10toXPaper},
+    {'N', FK::Ln, false, false, false, false, &C::CalcLn, ectLnPaper},
+    {'n', FK::Ln, true, false, true, false, &C::CalcLn, ectEtoXPaper},
+    {'W', FK::Lg2, false, false, false, false, &C::CalcLg2, ectLog2Paper},
+    {'w', FK::Lg2, true, false, true, false, &C::CalcLg2, ectInvLog2Paper},
+    {'Q', FK::SqRoot, false, false, false, false, &C::CalcSqRoot, ectSqrtPaper},
+    {'q', FK::SqRoot, true, false, true, false, &C::CalcSquare, ectSquarePaper},
+    {'a', FK::Abs, false, false, true, false, &C::CalcAbs, ectAbsPaper},
+    {'f', FK::Floor, false, false, true, false, &C::CalcFloor, ectFloorPaper},
+    {'i', FK::Ceiling, false, false, true, false, &C::CalcCeiling, ectCeilingPaper},
+    {'g', FK::Sign, false, false, true, false, &C::CalcSign, ectSignPaper},
+    {'G', FK::Gamma, false, false, false, false, &C::CalcGamma, ectGammaPaper},
+    {'A', FK::LnGamma, false, false, false, false, &C::CalcLnGamma, ectLnGammaPaper},
+};
+
+const std::string& FunctionChars() {
+    static const std::string Chars = [] {
+        std::string Result;
+        for (const TVexlFunctionCode& F : FunctionCodes) Result += F.Code;
+        return Result;
+    }();
+    return Chars;
+}
+
+} // namespace
+
+std::span<const TVexlFunctionCode> FunctionCodeTable() {
+    return FunctionCodes;
+}
+
+const TVexlFunctionCode* FindFunctionCode(char Code) {
+    for (const TVexlFunctionCode& F : FunctionCodes)
+        if (F.Code == Code) return &F;
+    return nullptr;
+}
+
+const TVexlFunctionCode* FunctionCodeFor(TVexlCalcKey Key, bool Inv, bool Hyp) {
+    const TVexlFunctionCode* WithInv = nullptr;
+    const TVexlFunctionCode* Plain = nullptr;
+    for (const TVexlFunctionCode& F : FunctionCodes) {
+        if (F.Key != Key) continue;
+        if (F.Inv == Inv && F.Hyp == Hyp) return &F;
+        if (F.Inv == Inv && !F.Hyp) WithInv = &F;
+        if (!F.Inv && !F.Hyp) Plain = &F;
+    }
+    return WithInv ? WithInv : Plain;
 }
 
 } // namespace vexl
