@@ -136,7 +136,7 @@ public:
 // Helpers shared by the settings units
 
 // Whether Text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF).
-bool IsValidUtf8(std::string_view Text);
+// U+10FFFF): the library's check.
+using vexl::IsValidUtf8;
 
 } // namespace quillon

@@ -56,31 +56,19 @@ vexl::Double ReadSciLimit(TVexlStoreCtrl& S, const char* Ident, vexl::Double Cur
 std::string BytesAsChars(const std::string& Bytes) {
     std::string Chars;
     Chars.reserve(Bytes.size() * 2);
-    for (char Ch : Bytes) {
-        const auto B = static_cast<unsigned char>(Ch);
-        if (B < 0x80) {
-            Chars += Ch;
-        } else {
-            Chars += static_cast<char>(0xC0 | (B >> 6));
-            Chars += static_cast<char>(0x80 | (B & 0x3F));
-        }
-    }
+    for (char Ch : Bytes) vexl::Utf8Append(Chars, static_cast<unsigned char>(Ch));
     return Chars;
 }
 
 bool CharsAsBytes(const std::string& Chars, std::string& Bytes) {
     Bytes.clear();
-    for (size_t I = 0; I < Chars.size(); ++I) {
-        const auto B = static_cast<unsigned char>(Chars[I]);
-        if (B < 0x80) {
-            Bytes += Chars[I];
-            continue;
-        }
-        if ((B != 0xC2 && B != 0xC3) || I + 1 >= Chars.size()) return false;
-        const auto Next = static_cast<unsigned char>(Chars[I + 1]);
-        if ((Next & 0xC0) != 0x80) return false;
-        Bytes += static_cast<char>(((B & 0x03) << 6) | (Next & 0x3F));
-        ++I;
+    size_t Pos = 0;
+    while (Pos < Chars.size()) {
+        char32_t C = 0;
+        size_t Length = 0;
+        if (!vexl::Utf8Decode(Chars, Pos, C, Length) || C > 0xFF) return false;
+        Bytes += static_cast<char>(C);
+        Pos += Length;
     }
     return true;
 }

@@ -57,46 +57,6 @@ bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
 }
 
-// The lower-case counterpart of code point C for the cased scripts a user may type: ASCII,
-// Latin-1, Latin Extended-A, basic Greek and Cyrillic. Each pair lies in the same UTF-8
-// length class, so lowering never changes the length of a text.
-char32_t LowerCodePoint(char32_t C) {
-    if (C >= U'A' && C <= U'Z') return C + 0x20;
-    if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
-    if (C >= 0x100 && C <= 0x17F) {
-        if (C == 0x130 || C == 0x131 || C == 0x138 || C == 0x149 || C == 0x17F) return C;
-        if (C == 0x178) return 0xFF;
-        const bool OddUpper = (C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E);
-        if (OddUpper) return (C % 2 == 1) ? C + 1 : C;
-        return (C % 2 == 0) ? C + 1 : C;
-    }
-    if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return C + 0x20;
-    if (C >= 0x400 && C <= 0x40F) return C + 0x50;
-    if (C >= 0x410 && C <= 0x42F) return C + 0x20;
-    return C;
-}
-
-// Text lower-cased letter by letter (see LowerCodePoint); bytes that are no well-formed
-// two-byte sequence are kept as they are.
-std::string LowerText(const std::string& Text) {
-    std::string Result = Text;
-    for (size_t I = 0; I < Result.size(); ++I) {
-        const auto B0 = static_cast<unsigned char>(Result[I]);
-        if (B0 < 0x80) {
-            Result[I] = static_cast<char>(LowerCodePoint(B0));
-        } else if ((B0 & 0xE0) == 0xC0 && I + 1 < Result.size() &&
-                   (static_cast<unsigned char>(Result[I + 1]) & 0xC0) == 0x80) {
-            const auto B1 = static_cast<unsigned char>(Result[I + 1]);
-            const char32_t C =
-                LowerCodePoint(static_cast<char32_t>(((B0 & 0x1F) << 6) | (B1 & 0x3F)));
-            Result[I] = static_cast<char>(0xC0 | (C >> 6));
-            Result[I + 1] = static_cast<char>(0x80 | (C & 0x3F));
-            ++I;
-        }
-    }
-    return Result;
-}
-
 // Removes every occurrence of What from Text, letters compared without case.
 std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
     if (What.empty()) return Text;
@@ -113,15 +73,6 @@ std::string RemoveIgnoringCase(const std::string& Text, const std::string& What)
         }
     }
     return Result;
-}
-
-// The length in bytes of the UTF-8 sequence that starts with Lead (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char Lead) {
-    if (Lead < 0x80) return 1;
-    if ((Lead & 0xE0) == 0xC0) return 2;
-    if ((Lead & 0xF0) == 0xE0) return 3;
-    if ((Lead & 0xF8) == 0xF0) return 4;
-    return 1;
 }
 
 // Whether Text begins with Sep (a separator of one code point) at Pos.
@@ -469,7 +420,7 @@ void TVexlCalcEngine::InputBackspace() {
         if (!FValue.empty()) {
             // Remove the last character, which may be a multi-byte separator.
             size_t Pos = FValue.size() - 1;
-            while (Pos > 0 && (static_cast<unsigned char>(FValue[Pos]) & 0xC0) == 0x80) --Pos;
+            while (Pos > 0 && IsUtf8Continuation(static_cast<unsigned char>(FValue[Pos]))) --Pos;
             const bool RemovedExponentMark = FValue[Pos] == 'E';
             FValue.erase(Pos);
             SetDisplay(FValue);

@@ -18,15 +18,11 @@ namespace {
 // continuation byte; stray continuation bytes at the start of a text form a
 // piece of their own so that no byte is ever lost.
 
-inline bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 std::vector<std::string> SplitChars(const std::string& S) {
     std::vector<std::string> Result;
     size_t Start = 0;
     for (size_t i = 1; i <= S.size(); ++i) {
-        if (i == S.size() || !IsContinuation(static_cast<unsigned char>(S[i]))) {
+        if (i == S.size() || !IsUtf8Continuation(static_cast<unsigned char>(S[i]))) {
             Result.push_back(S.substr(Start, i - Start));
             Start = i;
         }
@@ -37,7 +33,7 @@ std::vector<std::string> SplitChars(const std::string& S) {
 size_t CountChars(const std::string& S) {
     size_t N = 0;
     for (size_t i = 0; i < S.size(); ++i)
-        if (i == 0 || !IsContinuation(static_cast<unsigned char>(S[i]))) ++N;
+        if (i == 0 || !IsUtf8Continuation(static_cast<unsigned char>(S[i]))) ++N;
     return N;
 }
 
@@ -45,7 +41,7 @@ size_t CountChars(const std::string& S) {
 size_t ByteOffset(const std::string& S, size_t Index) {
     size_t N = 0;
     for (size_t i = 0; i < S.size(); ++i) {
-        if (i != 0 && IsContinuation(static_cast<unsigned char>(S[i]))) continue;
+        if (i != 0 && IsUtf8Continuation(static_cast<unsigned char>(S[i]))) continue;
         if (N == Index) return i;
         ++N;
     }
@@ -61,33 +57,10 @@ std::string JoinChars(const std::vector<std::string>& Chars, size_t From, size_t
 // Decodes one UTF-8 sequence; an invalid one stands for its first byte.
 uint32_t DecodeChar(const std::string& Ch) {
     if (Ch.empty()) return 0;
-    const auto B0 = static_cast<unsigned char>(Ch[0]);
-    size_t Len = 1;
-    uint32_t Cp = B0;
-    if (B0 >= 0xF0 && B0 < 0xF8) {
-        Len = 4;
-        Cp = B0 & 0x07;
-    } else if (B0 >= 0xE0) {
-        Len = 3;
-        Cp = B0 & 0x0F;
-    } else if (B0 >= 0xC0) {
-        Len = 2;
-        Cp = B0 & 0x1F;
-    }
-    if (Len == 1 || Ch.size() != Len || B0 >= 0xF8) return B0;
-    for (size_t i = 1; i < Len; ++i) Cp = (Cp << 6) | (static_cast<unsigned char>(Ch[i]) & 0x3F);
-    return Cp;
-}
-
-std::string EncodeLatin1(uint32_t Cp) {
-    std::string Result;
-    if (Cp < 0x80) {
-        Result += static_cast<char>(Cp);
-    } else {
-        Result += static_cast<char>(0xC0 | (Cp >> 6));
-        Result += static_cast<char>(0x80 | (Cp & 0x3F));
-    }
-    return Result;
+    char32_t Cp = 0;
+    size_t Length = 0;
+    if (Utf8Decode(Ch, 0, Cp, Length) && Length == Ch.size()) return Cp;
+    return static_cast<unsigned char>(Ch[0]);
 }
 
 bool StartsWith(const std::string& S, const std::string& Prefix) {
@@ -1235,7 +1208,7 @@ std::string XorText(const std::string& Text, const std::string& Key) {
     size_t k = 0;
     for (const std::string& Ch : SplitChars(Text)) {
         const uint32_t Code = (DecodeChar(Ch) ^ DecodeChar(KeyChars[k])) & 0xFF;
-        Result += EncodeLatin1(Code);
+        Utf8Append(Result, Code);
         k = (k + 1) % KeyChars.size();
     }
     return Result;
