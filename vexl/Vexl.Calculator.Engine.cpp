@@ -1,5 +1,6 @@
 #include "Vexl.Calculator.Engine.h"
 
+#include "Vexl.Calculator.Expressions.h"
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Hyperbolics.h"
@@ -55,24 +56,6 @@ Double ToDouble(Extended X) {
 
 bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
-}
-
-// Removes every occurrence of What from Text, letters compared without case.
-std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
-    if (What.empty()) return Text;
-    const std::string Lowered = LowerText(Text);
-    const std::string LowerWhat = LowerText(What);
-    std::string Result;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        if (Lowered.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
-            Pos += LowerWhat.size();
-        } else {
-            Result += Text[Pos];
-            ++Pos;
-        }
-    }
-    return Result;
 }
 
 // Whether Text begins with Sep (a separator of one code point) at Pos.
@@ -1398,17 +1381,19 @@ char TVexlCalcEngine::OperatorCode(Integer Index) const {
 // ---------------------------------------------------------------------------------------
 // Expressions
 
-// The key codes of the decimal and thousands separator keys in the code string.
-constexpr char DecimalKeyCode = '.';
-constexpr char ThousandsKeyCode = ',';
-
 Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
     try {
         FLastError.clear();
-        const std::string Text = RemoveIgnoringCase(S, CurrentSettings().CurrencyString);
+        TVexlExpressionContext Context;
+        Context.DecimalSeparator = DecimalSeparatorStr();
+        Context.ThousandSeparator = ThousandSeparatorStr();
+        Context.Settings = &CurrentSettings();
+        Context.CurrencyString = Context.Settings->CurrencyString;
+        Context.Variables = FVariables;
+        Context.AngleNames = {GetName(ectRadAbbrev), GetName(ectDegAbbrev), GetName(ectGraAbbrev)};
+        std::vector<TVexlCalcKeyPress> Keys;
         std::string Unknown;
-        const std::string Codes = Tokenize(Text, Unknown);
-        if (!Unknown.empty()) {
+        if (!ReadExpression(S, Context, Keys, Unknown)) {
             AllClear();
             if (IgnoreError) return 0;
             SetDisplay(GetName(ectErrorMsg));
@@ -1418,230 +1403,12 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
             return 0;
         }
         AllClear();
-        for (char Code : Codes) PressCode(Code);
+        for (const TVexlCalcKeyPress& Key : Keys) PressKey(*this, Key);
         DoEquals();
         return GetAsFloat();
     } catch (const Exception& E) {
         ReportError(E.Message());
         return 0;
-    }
-}
-
-std::string TVexlCalcEngine::Tokenize(const std::string& T, std::string& UnknownWord) const {
-    UnknownWord.clear();
-    std::string Text = LowerText(Trim(T));
-    while (!Text.empty() && std::string("+-*/^@x").find(Text.back()) != std::string::npos)
-        Text.pop_back();
-    // Variable values come in as number texts with an upper-case exponent mark.
-    Text = LowerText(SubstituteVariables(Text));
-
-    const std::string DecSep = DecimalSeparatorStr();
-    const std::string ThouSep = ThousandSeparatorStr();
-    std::string Codes;
-    std::string Word;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        const size_t Len =
-            std::min(Utf8SequenceLength(static_cast<unsigned char>(Text[Pos])), Text.size() - Pos);
-        const std::string Ch = Text.substr(Pos, Len);
-        Pos += Len;
-        const char C = Ch[0];
-        if (Len == 1 && static_cast<unsigned char>(C) <= 32) {
-            if (!Word.empty()) FlushWord(Word, Codes, UnknownWord);
-            Word.clear();
-        } else if (Ch == ThouSep) {
-            // skipped: the number is built by the keys, separators add nothing
-        } else if ((Len == 1 && std::string("+-/*^%@()=").find(C) != std::string::npos) ||
-                   Ch == DecSep) {
-            if (Word == "e" && (C == '+' || C == '-')) {
-                Codes += 'e';
-                Word.clear();
-            } else if (!Word.empty()) {
-                FlushWord(Word, Codes, UnknownWord);
-            }
-            Codes += Ch == DecSep ? DecimalKeyCode : C;
-            Word.clear();
-        } else if (Len == 1 && Word.empty() && IsAsciiDigit(C)) {
-            Codes += C;
-        } else if (Len == 1 && Word == "e" && IsAsciiDigit(C)) {
-            Codes += 'e';
-            Codes += C;
-            Word.clear();
-        } else {
-            Word += Ch;
-        }
-        if (!UnknownWord.empty()) return std::string();
-    }
-    if (!Word.empty()) FlushWord(Word, Codes, UnknownWord);
-    if (!UnknownWord.empty()) return std::string();
-    return Codes;
-}
-
-std::string TVexlCalcEngine::SubstituteVariables(const std::string& Text) const {
-    std::string Result = LowerText(Text);
-    for (int I = 0; I <= 9; ++I) {
-        const std::string Name = "var" + std::to_string(I);
-        const std::string Value =
-            FloatToFixedText(FVariables[static_cast<size_t>(I)], 19, CurrentSettings());
-        size_t Pos = 0;
-        while ((Pos = Result.find(Name, Pos)) != std::string::npos) {
-            Result.replace(Pos, Name.size(), Value);
-            Pos += Value.size();
-        }
-    }
-    return Result;
-}
-
-char TVexlCalcEngine::WordToCode(const std::string& W, std::string& UnknownWord) const {
-    struct TWordCode {
-        const char* Word;
-        char Code;
-    };
-    static const TWordCode Table[] = {
-        {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
-        {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
-        {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
-        {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
-        {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
-        {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
-        {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
-        {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
-        {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
-        {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
-        {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
-        {"rnd", 'Z'},
-    };
-    const std::string Lower = AsciiLower(W);
-    for (const auto& Entry : Table)
-        if (Lower == Entry.Word) return Entry.Code;
-    UnknownWord = W;
-    return ' ';
-}
-
-void TVexlCalcEngine::FlushWord(std::string& W, std::string& Codes,
-                                std::string& UnknownWord) const {
-    std::string Unknown;
-    const char Code = WordToCode(W, Unknown);
-    if (!Unknown.empty() && !W.empty() && IsAsciiDigit(W.back())) {
-        // One trailing digit is split off: "x3" is "x" and "3", "sin3" is "sin" and "3".
-        const char Digit = W.back();
-        const std::string Rest = W.substr(0, W.size() - 1);
-        if (!Rest.empty()) {
-            std::string RestUnknown;
-            Codes += WordToCode(Rest, RestUnknown);
-            if (!RestUnknown.empty()) UnknownWord = RestUnknown;
-        }
-        Codes += Digit;
-    } else if (!Unknown.empty() && W[0] == 'x') {
-        // "xpi" is "x" and "pi".
-        Codes += '*';
-        const std::string Rest = W.substr(1);
-        if (!Rest.empty()) {
-            std::string RestUnknown;
-            Codes += WordToCode(Rest, RestUnknown);
-            if (!RestUnknown.empty()) UnknownWord = RestUnknown;
-        }
-    } else {
-        Codes += Code;
-        if (!Unknown.empty()) UnknownWord = Unknown;
-    }
-    W.clear();
-}
-
-void TVexlCalcEngine::PressCode(char Code) {
-    if (IsAsciiDigit(Code)) {
-        InputDigit(static_cast<TVexlZeroToNine>(Code - '0'));
-        return;
-    }
-    switch (Code) {
-    case '+': DoAdd(); break;
-    case '-': DoSubtract(); break;
-    case '*': DoMultiply(); break;
-    case '/': DoDivide(); break;
-    case '^': DoPower(); break;
-    case '@':
-        DoInv();
-        DoPower();
-        break;
-    case '%': DoPercent(); break;
-    case '(': InputLeftBracket(); break;
-    case ')': InputRightBracket(); break;
-    case '=': DoEquals(); break;
-    case 'e': DoExp(); break;
-    case 'P': InputPi(); break;
-    case 'Z': InputRandom(); break;
-    case 'K': MemoryClear(); break;
-    case 'k': MemoryRecall(); break;
-    case 'M': MemoryAdd(); break;
-    case 'm': MemorySubtract(); break;
-    case 'L': DoLog(); break;
-    case 'N': DoLN(); break;
-    case 'W': DoLg2(); break;
-    case 'Q': DoSqRoot(); break;
-    case 'l':
-        DoInv();
-        DoLog();
-        break;
-    case 'n':
-    case 'E':
-        DoInv();
-        DoLN();
-        break;
-    case 'w':
-        DoInv();
-        DoLg2();
-        break;
-    case 'S': DoSin(); break;
-    case 'C': DoCos(); break;
-    case 'T': DoTan(); break;
-    case 's':
-        DoInv();
-        DoSin();
-        break;
-    case 'c':
-        DoInv();
-        DoCos();
-        break;
-    case 't':
-        DoInv();
-        DoTan();
-        break;
-    case 'R':
-        DoHyp();
-        DoSin();
-        break;
-    case 'D':
-        DoHyp();
-        DoCos();
-        break;
-    case 'U':
-        DoHyp();
-        DoTan();
-        break;
-    case 'r':
-        DoInv();
-        DoHyp();
-        DoSin();
-        break;
-    case 'd':
-        DoInv();
-        DoHyp();
-        DoCos();
-        break;
-    case 'u':
-        DoHyp();
-        DoInv();
-        DoTan();
-        break;
-    case 'a': DoAbs(); break;
-    case 'f': DoFloor(); break;
-    case 'i': DoCeiling(); break;
-    case 'g': DoSign(); break;
-    case 'G': DoGamma(); break;
-    case 'A': DoLnGamma(); break;
-    case DecimalKeyCode: InputDecimalSeparator(); break;
-    case ThousandsKeyCode: InputThousandsSeparator(); break;
-    default: break;
     }
 }
 

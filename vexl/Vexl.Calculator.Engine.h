@@ -173,7 +173,8 @@ public:
 
     // Writes the separator line "- - - - - - - - - - -".
     void PaperLine();
-    // Evaluates an expression text by pressing the keys it stands for, then "=".
+    // Evaluates an expression text by pressing the keys it stands for
+    // (Vexl.Calculator.Expressions), then "=".
     Extended EvaluateStr(const std::string& S);
     // The text of Key in the engine's language.
     std::string GetName(TVexlResCalc Key) const;
@@ -296,13 +297,6 @@ protected:
     // LineBeforeErrorLine is written to the trail just before the error line.
     void ReportError(const std::string& Message,
                      const std::string& LineBeforeErrorLine = std::string());
-
-    // Expression text to key codes.
-    std::string Tokenize(const std::string& T, std::string& UnknownWord) const;
-    std::string SubstituteVariables(const std::string& Text) const;
-    char WordToCode(const std::string& W, std::string& UnknownWord) const;
-    void FlushWord(std::string& W, std::string& Codes, std::string& UnknownWord) const;
-    void PressCode(char Code);
 
     // The separators and settings in force: the attached formatter's own holder, else the
     // process-wide default settings.
