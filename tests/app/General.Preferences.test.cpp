@@ -325,6 +325,81 @@ TEST_F(PreferencesTest, SaveWritesEveryKeyWithItsInitialValue) {
     EXPECT_EQ(File.at("Defaults"), Expected);
 }
 
+TEST_F(PreferencesTest, SavedFileIsTheSameByteForByte) {
+    // The file as it stands for these values; every change of order, spelling or number
+    // form shows here.
+    const std::string Expected = "[Defaults]\n"
+                                 "Initial=0\n"
+                                 "Hint State=0\n"
+                                 "Hint Pause=750\n"
+                                 "Hint Hide Pause=9000\n"
+                                 "Hint Short Pause=75\n"
+                                 "StayOnTop=1\n"
+                                 "Window Left=-120\n"
+                                 "Window Top=2400\n"
+                                 "Window Style=13\n"
+                                 "Font=DejaVu Sans\n"
+                                 "FontSize=12\n"
+                                 "Read Only Color=-16777201\n"
+                                 "On Focus Color=43605\n"
+                                 "Hot Color=-16777211\n"
+                                 "Allow AC Btn Colour=1\n"
+                                 "Decimal Places=9\n"
+                                 "Trim Trailing Zeroes=0\n"
+                                 "Leading Zeroes=1\n"
+                                 "Show Thousands=1\n"
+                                 "Lakh Formatting=1\n"
+                                 "SciMax=123456.789000000004\n"
+                                 "SciMin=0.00025\n"
+                                 "Prefix Functions=0\n"
+                                 "Precedence=0\n"
+                                 "Binary Percent=1\n"
+                                 "Radians=0\n"
+                                 "Operator Same Line=1\n"
+                                 "Memory Paper=1\n"
+                                 "Memory=-1234.75\n"
+                                 "Use Memory=0\n"
+                                 "AC Memory=1\n"
+                                 "Paper Visible=0\n"
+                                 "PaperColour=-16777201\n"
+                                 "PaperFontColour=1193046\n"
+                                 "PaperFont=Liberation Serif\n"
+                                 "PaperFontSize=14\n"
+                                 "PaperLines=40\n"
+                                 "Printer Font=Liberation Mono\n"
+                                 "Printer FontSize=8\n"
+                                 "Margin Top=11\n"
+                                 "Margin Bottom=22\n"
+                                 "Margin Left=33\n"
+                                 "Start Display=12\n"
+                                 "Fraction Decimals=6\n"
+                                 "Use Tray Icon=1\n"
+                                 "Esc as Exit=0\n"
+                                 "Show Calc Key=3\n"
+                                 "Update Check=1\n"
+                                 "Last Update=20240315\n"
+                                 "Browser Default=0\n"
+                                 "UseProxy=1\n"
+                                 "Proxy Name=proxy.example.org\n"
+                                 "Proxy User=ann smith\n"
+                                 "Proxy "
+                                 "Password=\"\\x01\xC2\x8F\xC2\x93P\\x05wE\xC3\xA2\xC3\x8E("
+                                 "\\x15l\xC3\x95\xC2\xA1\xC3\x9Aj\\t\\x02#\",\"\n"
+                                 "Proxy Port=8080\n"
+                                 "History Count=4\n"
+                                 "History 0=12.5\n"
+                                 "History 1=-0.0625\n"
+                                 "History 2=1E+25\n"
+                                 "History 3=0\n"
+                                 "CustomColour 0=ColorA=FFFFFF\n"
+                                 "CustomColour 1=ColorB=00FF00\n";
+    Open();
+    SetNonDefaults(*DM);
+    SavePreferences(*DM);
+    DM->FlushPreferences();
+    EXPECT_EQ(ReadFile(PrefsFile()), Expected);
+}
+
 TEST_F(PreferencesTest, LoadReadsEveryKey) {
     WritePrefs("[Defaults]\n"
                "Initial=0\nHint State=0\nHint Pause=700\nHint Hide Pause=9000\n"
