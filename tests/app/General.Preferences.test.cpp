@@ -9,6 +9,8 @@
 #include "Vexl.VCL.UICtrl.h"
 
 #include <memory>
+#include <set>
+#include <sstream>
 
 using namespace quillon;
 using apptest::ParseIni;
@@ -1050,5 +1052,89 @@ TEST_F(PreferencesTest, StartupMemory) {
         Open();
         LoadPreferences(*DM);
         EXPECT_EQ(LoadStartupMemory(*DM), C.Expected);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The declaration drives loading and saving
+
+TEST_F(PreferencesTest, SaveWritesTheDeclaredKeysInTheirOrderThenTheHistory) {
+    Open();
+    DS->ResultHistory = {1.5L};
+    SavePreferences(*DM);
+    DM->FlushPreferences();
+    std::vector<std::string> Written;
+    std::istringstream In(ReadFile(PrefsFile()));
+    std::string Line;
+    while (std::getline(In, Line))
+        if (const size_t Eq = Line.find('='); Eq != std::string::npos)
+            Written.push_back(Line.substr(0, Eq));
+    std::vector<std::string> Declared;
+    for (const TPreference& Pref : PreferenceTable()) Declared.push_back(Pref.Key);
+    Declared.push_back("History Count");
+    Declared.push_back("History 0");
+    EXPECT_EQ(Written, Declared);
+}
+
+TEST_F(PreferencesTest, EachKeyIsDeclaredOnceAndFoundByItsText) {
+    std::set<std::string> Keys;
+    for (const TPreference& Pref : PreferenceTable()) {
+        EXPECT_TRUE(Keys.insert(Pref.Key).second) << Pref.Key;
+        EXPECT_EQ(FindPreference(Pref.Key), &Pref);
+        // Each kind has the accessors it is read and written through.
+        switch (Pref.Kind) {
+        case TPreferenceKind::Boolean:
+        case TPreferenceKind::Integer:
+        case TPreferenceKind::Colour: EXPECT_TRUE(Pref.GetInt && Pref.SetInt) << Pref.Key; break;
+        case TPreferenceKind::Text:
+        case TPreferenceKind::FontName:
+        case TPreferenceKind::Password:
+            EXPECT_TRUE(Pref.GetText && Pref.SetText) << Pref.Key;
+            break;
+        case TPreferenceKind::Number:
+        case TPreferenceKind::Date:
+            EXPECT_TRUE(Pref.GetNumber && Pref.SetNumber) << Pref.Key;
+            break;
+        }
+        EXPECT_LE(Pref.Min, Pref.Max) << Pref.Key;
+    }
+    EXPECT_EQ(FindPreference("History Count"), nullptr);
+    EXPECT_EQ(FindPreference("hint state"), nullptr);
+    EXPECT_EQ(FindPreference(""), nullptr);
+}
+
+TEST_F(PreferencesTest, EveryRangeAcceptsItsBoundsAndKeepsTheValueInForceOutside) {
+    for (const TPreference& Pref : PreferenceTable()) {
+        if (Pref.Kind != TPreferenceKind::Integer || Pref.OnlyWith) continue;
+        SCOPED_TRACE(Pref.Key);
+        const struct {
+            int64_t Stored;
+            bool Taken;
+        } Cases[] = {{Pref.Min, true},
+                     {Pref.Max, true},
+                     {int64_t{Pref.Min} - 1, false},
+                     {int64_t{Pref.Max} + 1, false}};
+        for (const auto& C : Cases) {
+            Close();
+            WritePrefs("[Defaults]\n" + std::string(Pref.Key) + "=" + std::to_string(C.Stored) +
+                       "\n");
+            Open();
+            const int32_t InForce = Pref.GetInt(*DM);
+            LoadPreferences(*DM);
+            EXPECT_EQ(Pref.GetInt(*DM), C.Taken ? C.Stored : InForce) << C.Stored;
+        }
+    }
+}
+
+TEST_F(PreferencesTest, FixedDefaultsApplyWhateverIsInForce) {
+    for (const TPreference& Pref : PreferenceTable()) {
+        if (!Pref.FixedDefault) continue;
+        SCOPED_TRACE(Pref.Key);
+        Close();
+        WritePrefs("[Defaults]\n");
+        Open();
+        Pref.SetInt(*DM, *Pref.FixedDefault ? 0 : 1);
+        LoadPreference(*DM, Pref);
+        EXPECT_EQ(Pref.GetInt(*DM), *Pref.FixedDefault);
     }
 }
