@@ -251,7 +251,18 @@ TEST(SettingsText, CorruptMeansNulOrMalformedUtf8) {
 // number-format set-ups cannot drift apart. Cases with options other than --places,
 // --separators and --memory are the command line's own and are passed over.
 TEST_F(DataModuleTest, CalculatorShowsTheAppFormatGoldenCases) {
-    const std::string Golden = apptest::fs::path(__FILE__).parent_path() / "../cli/format.keys";
+    // This file's path as the compiler saw it, relative to the build folder when it is not
+    // absolute: the build folder is one of the folders the test program lies in.
+    apptest::fs::path Source = __FILE__;
+    if (Source.is_relative()) {
+        for (apptest::fs::path Dir = apptest::fs::read_symlink("/proc/self/exe").parent_path();
+             Dir.has_relative_path(); Dir = Dir.parent_path())
+            if (apptest::fs::exists(Dir / Source)) {
+                Source = Dir / Source;
+                break;
+            }
+    }
+    const std::string Golden = Source.parent_path() / "../cli/format.keys";
     std::istringstream In(ReadFile(Golden));
     ASSERT_FALSE(In.str().empty()) << Golden;
 
