@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -436,7 +437,10 @@ bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& 
         if (!std::isfinite(Result)) return false;
         Value = Negative ? -Result : Result;
         return true;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -461,7 +465,9 @@ std::string SignedTextCore(Int64 Value, bool BlankWhenZero, bool ShowPlusSign, b
         if (Value < 0) return "-" + Digits;
         if (ShowPlusSign && Value > 0) return "+" + Digits;
         return Digits;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -496,7 +502,9 @@ std::string FloatToFixedText(Extended Value, int Places, const TFormatSettings& 
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, false, false, false);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -513,7 +521,9 @@ std::string FloatToGroupedText(Extended Value, int Places, const TFormatSettings
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, true, LakhFormatting, false);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -530,7 +540,9 @@ std::string FloatToSciText(Extended Value, int Places, const TFormatSettings& Se
     try {
         return SciTextCore(Value, Places, Settings, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes,
                            ExtendedZeroThreshold);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -547,7 +559,9 @@ std::string DoubleToFixedText(Double Value, int Places, const TFormatSettings& S
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, false, false, true);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -564,7 +578,9 @@ std::string DoubleToGroupedText(Double Value, int Places, const TFormatSettings&
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, true, LakhFormatting, true);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -582,7 +598,9 @@ std::string DoubleToSciText(Double Value, int Places, const TFormatSettings& Set
     try {
         return SciTextCore(Value, Places, Settings, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes,
                            DoubleZeroThreshold);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -626,7 +644,9 @@ std::string DoubleToWidthText(int Width, Double Value, int Places, const TFormat
             return std::string(Lead, '0') + Settings.DecimalSeparator + std::string(P, '0');
         }
         return std::string(W, '0');
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -669,7 +689,9 @@ std::string InsertThousandSeparators(const std::string& Text, const TFormatSetti
         std::string Result;
         for (auto It = Reversed.rbegin(); It != Reversed.rend(); ++It) Result += *It;
         return Result + JoinChars(Chars, Start, Chars.size());
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -817,7 +839,9 @@ std::string IntToZeroText(Integer Value, int Width, bool ZeroFill, bool ShowPlus
         else
             Digits.insert(0, W - Digits.size(), '0');
         return Sign + Digits;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -827,7 +851,9 @@ std::string CardinalToHexText(Cardinal Value, const TFormatSettings&, bool Blank
     try {
         if (BlankWhenZero && Value == 0) return {};
         return GroupHex(HexDigits(Value), Grouping);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -847,7 +873,9 @@ std::string CardinalToZeroHexText(Cardinal Value, int Length, const TFormatSetti
         else
             Digits.insert(0, L - Digits.size(), '0');
         return GroupHex(Digits, Grouping);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -867,7 +895,9 @@ std::string CardinalToBinaryText(Cardinal Value, const TFormatSettings&, bool Bl
         case egWord: return InsertEvery(Bits, 8, " ");
         default: return Bits;
         }
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -895,7 +925,9 @@ std::string HexToBinaryText(const std::string& Text) {
             Result += Bits;
         }
         return Result;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -915,7 +947,9 @@ std::string BinaryToHexText(const std::string& Text) {
             Result += HexChars[D];
         }
         return Result;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -984,7 +1018,10 @@ bool ParseIntText(const std::string& Text, const TFormatSettings& Settings, Inte
         }
         Value = static_cast<Integer>(R.Value);
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1013,7 +1050,10 @@ bool ParseInt64Text(const std::string& Text, const TFormatSettings& Settings, In
         if (R.Status == rsOverflow) return false;
         Value = R.Value;
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1055,7 +1095,10 @@ bool ParseHexText(const std::string& Text, const TFormatSettings& Settings, Card
         }
         Value = static_cast<Cardinal>(R.Value);
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1079,7 +1122,10 @@ bool ParseBinaryText(const std::string& Text, Cardinal& Value) {
     Value = 0;
     try {
         return ParseHexText(BinaryToHexText(Text), DefaultFormatSettings(), Value);
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
