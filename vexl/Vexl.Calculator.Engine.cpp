@@ -1607,7 +1607,7 @@ std::string TVexlCalcEngine::Tokenize(const std::string& T, std::string& Unknown
 std::string TVexlCalcEngine::SubstituteVariables(const std::string& Text) const {
     std::string Result = LowerText(Text);
     for (int I = 0; I <= 9; ++I) {
-        const std::string Name = "var" + std::to_string(I);
+        const std::string Name = VariableWordPrefix + std::to_string(I);
         const std::string Value =
             FloatToFixedText(FVariables[static_cast<size_t>(I)], 19, CurrentSettings());
         size_t Pos = 0;
@@ -1619,27 +1619,30 @@ std::string TVexlCalcEngine::SubstituteVariables(const std::string& Text) const 
     return Result;
 }
 
+// The words of the expression reader, compared after lower-casing, and the key code each
+// stands for. The prompt's help lists them from here.
+const TVexlExpressionWord ExpressionWordTable[] = {
+    {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
+    {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
+    {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
+    {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
+    {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
+    {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
+    {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
+    {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
+    {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
+    {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
+    {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
+    {"rnd", 'Z'},
+};
+
+std::span<const TVexlExpressionWord> TVexlCalcEngine::ExpressionWords() {
+    return ExpressionWordTable;
+}
+
 char TVexlCalcEngine::WordToCode(const std::string& W, std::string& UnknownWord) const {
-    struct TWordCode {
-        const char* Word;
-        char Code;
-    };
-    static const TWordCode Table[] = {
-        {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
-        {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
-        {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
-        {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
-        {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
-        {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
-        {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
-        {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
-        {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
-        {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
-        {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
-        {"rnd", 'Z'},
-    };
     const std::string Lower = AsciiLower(W);
-    for (const auto& Entry : Table)
+    for (const auto& Entry : ExpressionWordTable)
         if (Lower == Entry.Word) return Entry.Code;
     UnknownWord = W;
     return ' ';

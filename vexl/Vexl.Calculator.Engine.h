@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ using TVexlZeroToNine = Byte;
 // The language changed: the handler gets the engine and the new language, which it may
 // replace.
 using TVexlLanguageChangeEvent = std::function<void(TObject* Sender, TVexlLanguage& Language)>;
+
+// A word of the expression text and the key code it stands for (EvaluateStr).
+struct TVexlExpressionWord {
+    const char* Word;
+    char Code;
+};
 
 class TVexlCalcEngine : public TVexlBaseClass {
 public:
@@ -173,6 +180,10 @@ public:
     void PaperLine();
     // Evaluates an expression text by pressing the keys it stands for, then "=".
     Extended EvaluateStr(const std::string& S);
+    // The words EvaluateStr knows (lower case; any case is read), in table order.
+    static std::span<const TVexlExpressionWord> ExpressionWords();
+    // In an expression, this prefix and a digit 0 to 9 stand for that variable's value.
+    static constexpr const char* VariableWordPrefix = "var";
     // The text of Key in the engine's language.
     std::string GetName(TVexlResCalc Key) const;
     std::string GetLastError() const { return FLastError; }
