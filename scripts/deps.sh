@@ -1,8 +1,10 @@
 # Shared by ./run and ./test: installs what the build and the tests need, with apt,
 # only when something is missing. Sourced, not run.
 
+# libedit-dev: the header of the line editor the CLI's prompt loads at run time (with
+# libedit2, the library itself).
 QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format)
+    libbenchmark-dev clang-format libedit-dev)
 QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libxcb1-dev libx11-dev qt6-qpa-plugins)
 QUILLON_TEST_PACKAGES=(faketime xvfb xauth xdotool xclip x11-utils fonts-dejavu-core
