@@ -1,6 +1,7 @@
 #include "Cli.Calculator.h"
 
 #include "Cli.Keys.h"
+#include "Cli.Prompt.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Formatters.Components.h"
 
@@ -61,6 +62,8 @@ public:
         Print(Out);
     }
 
+    vexl::TVexlCalcEngine& Engine() { return *FEngine; }
+
 private:
     void Print(std::ostream& Out) {
         if (FOptions.Report) {
@@ -100,21 +103,18 @@ int RunCalculator(const TCliOptions& Options, std::istream& In, std::ostream& Ou
         for (const auto& Expression : Options.Operands) Calculator.Evaluate(Expression, Out);
         return 0;
     }
-    if (Interactive)
-        Out << "Quillon Pro calculator: type an expression and Enter; Ctrl-D or quit ends.\n";
+    if (Interactive) {
+        TPromptCalculator Prompt;
+        Prompt.Engine = &Calculator.Engine();
+        Prompt.Evaluate = [&](const std::string& Line) { Calculator.Evaluate(Line, Out); };
+        Prompt.ShowsError = Options.Report;
+        return RunPrompt(Prompt, In, Out);
+    }
     std::string Line;
-    while (true) {
-        if (Interactive) Out << "> " << std::flush;
-        if (!std::getline(In, Line)) break;
+    while (std::getline(In, Line)) {
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-        if (Interactive) {
-            std::string Word = vexl::Trim(Line);
-            if (Word.empty()) continue;
-            if (Word == "quit" || Word == "exit") break;
-        }
         Calculator.Evaluate(Line, Out);
     }
-    if (Interactive) Out << '\n';
     return 0;
 }
 

@@ -1,10 +1,11 @@
 # Shared by ./run and ./test: installs what the build and the tests need, with apt,
 # only when something is missing. Sourced, not run.
 
-# Only what the build and the tests use today; a test that needs a program (an X server,
-# a tool that reads PDF) adds its package here with it.
+# Only what the build and the tests use; a test that needs a program (an X server, a tool
+# that reads PDF) adds its package here with it. libedit-dev: the header of the line editor
+# the CLI's prompt loads at run time (with libedit2, the library itself).
 QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format)
+    libbenchmark-dev clang-format libedit-dev)
 QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins)
 QUILLON_TEST_PACKAGES=(faketime clang libclang-rt-14-dev)
 

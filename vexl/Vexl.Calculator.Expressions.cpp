@@ -11,13 +11,7 @@ namespace {
 
 using K = TVexlCalcKey;
 
-// A word of the expression language: a function code of the engine's table (its key
-// pressed under its toggles), or else one key.
-struct TWord {
-    const char* Word;
-    char FunctionCode; // 0: the word is Key
-    TVexlCalcKey Key;
-};
+using TWord = TVexlExpressionWord;
 
 constexpr TWord Words[] = {
     {"x", 0, K::Multiply},
@@ -130,7 +124,7 @@ std::string SubstituteVariables(const std::string& Text, const TVexlExpressionCo
     const TFormatSettings& Settings =
         Context.Settings ? *Context.Settings : DefaultFormatSettings();
     for (int I = 0; I <= 9; ++I) {
-        const std::string Name = "var" + std::to_string(I);
+        const std::string Name = VariableWordPrefix + std::to_string(I);
         size_t Pos = Result.find(Name);
         if (Pos == std::string::npos) continue;
         const std::string Value =
@@ -270,6 +264,10 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
     if (std::string Unknown; !Word.empty() && !Reader.FlushWord(Word, Unknown))
         return Fail(Unknown);
     return true;
+}
+
+std::span<const TVexlExpressionWord> ExpressionWords() {
+    return Words;
 }
 
 } // namespace vexl

@@ -18,6 +18,7 @@
 #include "Vexl.SysUtils.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ struct TVexlExpressionContext {
     // language may name them otherwise); blank for none.
     std::array<std::string, 3> AngleNames;
 };
+
+// A word of the expression language: a function code of the engine's table (its key
+// pressed under its toggles), or else one key.
+struct TVexlExpressionWord {
+    const char* Word;  // lower case; any case is read
+    char FunctionCode; // 0: the word is Key
+    TVexlCalcKey Key;
+};
+
+// The words the reader knows, in table order (the prompt's help lists them from here).
+std::span<const TVexlExpressionWord> ExpressionWords();
+
+// In an expression, this prefix and a digit 0 to 9 stand for that variable's value.
+inline constexpr const char* VariableWordPrefix = "var";
 
 // Reads Text into Keys (replacing what it held), without the final "=". On a word it
 // does not know, returns false with the word (as lowered) in UnknownWord and no keys.

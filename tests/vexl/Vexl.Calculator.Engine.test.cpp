@@ -1,4 +1,5 @@
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Expressions.h"
 #include "Vexl.Calculator.Keys.h"
 
 #include "Vexl.Formatters.Numeric.h"
@@ -7,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1316,6 +1320,25 @@ TEST_F(EngineTest, EvaluateStrUnknownWordReport) {
     EXPECT_EQ(Trail, Lines{"- - - - ERROR - - - -"}); // nothing of the expression was pressed
     EXPECT_EQ(ErrorCount, 1);
     EXPECT_EQ(E->OperatorCount(), 0);
+}
+
+// The word list others show (the command-line prompt's help) is the reader's own: each
+// word is read, in any case, and none is listed twice.
+TEST_F(EngineTest, ExpressionWordsAreTheWordsTheReaderKnows) {
+    std::set<std::string> Seen;
+    for (const auto& Entry : ExpressionWords()) {
+        const std::string Word = Entry.Word;
+        EXPECT_TRUE(Seen.insert(Word).second) << Word;
+        std::string Upper = Word;
+        for (char& C : Upper) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+        E->EvaluateStr("1 " + Upper);
+        EXPECT_EQ(E->GetLastError().find("Unknown Function"), std::string::npos) << Word;
+    }
+    for (const char* Word : {"sqrt", "lngamma", "hypinvtan", "pi", "rnd", "mc", "madd", "x", "e"})
+        EXPECT_EQ(Seen.count(Word), 1u) << Word;
+    EXPECT_EQ(Seen.count("foo"), 0u);
+    E->SetVariable(3, 2.5);
+    EXPECT_EQ(E->EvaluateStr(std::string(VariableWordPrefix) + "3 x 2"), 5);
 }
 
 TEST_F(EngineTest, EvaluateStrRemovesTheCurrencyString) {
