@@ -323,4 +323,29 @@ private:
     std::unique_ptr<TVexlHexBounds> FBoundsChecking = std::make_unique<TVexlHexBounds>();
 };
 
+// The labeled twins (Vexl.VCL.Labels).
+class TVexlLabeledIntEdit : public TVexlLabeled<TVexlIntEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledInt64Edit : public TVexlLabeled<TVexlInt64Edit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledFloatEdit : public TVexlLabeled<TVexlFloatEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledHexEdit : public TVexlLabeled<TVexlHexEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
 } // namespace vexl
