@@ -1,0 +1,35 @@
+// The window side of the data module: the application-wide style (the display style sheet
+// with the colours of the preferences), the tool-tip settings, the save-file dialog of the
+// paper trail and the folders the windows start in.
+#pragma once
+
+#include "General.DM.h"
+#include "Vexl.Colors.h"
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace quillon {
+
+// A stored colour (system colours resolved) as a Qt colour.
+QColor ToQColor(vexl::TColor Color);
+
+// The style sheet of the display style "Window Style" with the colours and fonts of the
+// preferences (the value and memory displays take "Read Only Color"). Every display style
+// uses the one default look until further looks exist.
+QString StyleSheetFor(const TGeneralDM& DM);
+// Applies StyleSheetFor to the application (the style is set once, on the application).
+void UpdateStyle(const TGeneralDM& DM);
+// Tool-tip look and timing of the preferences.
+void UpdateHints(const TGeneralDM& DM);
+
+// The folder the save dialog starts in: the user's documents folder, or the executable's
+// folder when there is none; with a trailing "/".
+QString SaveDialogFolder(const TGeneralDM& DM);
+// The paper trail's save dialog: file name "quillon-papertrail.txt" in Folder, default
+// extension ".txt", filter "Text File", asks before overwriting. Empty when cancelled.
+QString ExecuteSaveDialog(QWidget* Parent, const QString& Folder);
+
+} // namespace quillon
