@@ -121,7 +121,7 @@ TEST_F(MainFormTest, FunctionsMenuAndRandomKey) {
     FindItem(Menu, "&Absolute Value")->trigger();
     Type("5z=");
     EXPECT_EQ(Form->Eqn, " Abs 5 ChangeSign =");
-    EXPECT_EQ(Engine().EvaluateStr(Form->Eqn), Engine().AsFloat());
+    EXPECT_EQ(Display(), "5 ");
     EXPECT_FALSE(FindItem(Menu, "Fract&ions")->isEnabled());
 
     Type("a");
