@@ -421,7 +421,9 @@ void TMainForm::FormKeyUp() {
 
 void TMainForm::AddLB(const QString& Line) {
     if (LB->count() > 0 && LB->item(0)->text().isEmpty()) delete LB->takeItem(0);
-    LB->addItem(Line);
+    auto* Item = new QListWidgetItem(Line);
+    Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LB->addItem(Item);
     LB->setCurrentRow(LB->count() - 1);
     LB->scrollToItem(LB->item(LB->count() - 1));
 }
