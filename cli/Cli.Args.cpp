@@ -237,37 +237,6 @@ bool LooksLikeOption(const std::string& Arg) {
 
 } // namespace
 
-bool ParseCNumber(const std::string& Text, vexl::Extended& Value) {
-    // The grammar first: [+-] digits [. digits] [(e|E) [+-] digits], at least one digit
-    // before the exponent. No blanks, no hexadecimal, no inf or nan.
-    size_t Pos = 0;
-    auto Digits = [&]() {
-        size_t Start = Pos;
-        while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9') ++Pos;
-        return Pos - Start;
-    };
-    if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
-    size_t Mantissa = Digits();
-    if (Pos < Text.size() && Text[Pos] == '.') {
-        ++Pos;
-        Mantissa += Digits();
-    }
-    if (Mantissa == 0) return false;
-    if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
-        ++Pos;
-        if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
-        if (Digits() == 0) return false;
-    }
-    if (Pos != Text.size()) return false;
-    // The nearest Extended. A magnitude beyond the range is refused; one below the
-    // smallest subnormal becomes 0, as the type gives it.
-    static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    vexl::Extended Result = strtold_l(Text.c_str(), nullptr, CLocale);
-    if (!std::isfinite(Result)) return false;
-    Value = Result;
-    return true;
-}
-
 std::string FormatCNumber(vexl::Extended Value) {
     if (Value == 0) return "0";
     char Buffer[64];

@@ -89,8 +89,8 @@ TCliOptions ParseArguments(const std::vector<std::string>& Args);
 
 // Reads a number in C-locale notation ("-12.5", "1e-3"): the whole text must be the
 // number and it must be finite. Used for value:X, --memory, --var and the numeric
-// operands of the subcommands.
-bool ParseCNumber(const std::string& Text, vexl::Extended& Value);
+// operands of the subcommands; the library's reader (Vexl.SysUtils).
+using vexl::ParseCNumber;
 
 // A number in C-locale notation with up to 18 significant digits, like printf's
 // "%.18Lg" ("0" for zero of either sign).

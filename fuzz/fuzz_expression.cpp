@@ -3,12 +3,14 @@
 // a formatter with multi-byte separators and a currency string, and the mode); the
 // second byte the decimal places, OperatorSameLine, MemoryHistory and which hostile value
 // the memory and the variables hold. The rest is either an expression text for
-// EvaluateStr or, in key mode, a sequence of keys, one byte per key.
+// EvaluateStr or, in key mode, a sequence of keys of the calculator's key table, one
+// byte per key.
 //
 // Checked after every call: no exception escapes; the display, the memory text and every
 // trail line show no infinity or NaN; the value on the display and the memory register
 // are finite; the live parts of both stacks lie within their allocated slots.
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Numeric.h"
 
 #include <cmath>
@@ -66,72 +68,30 @@ TFormatSettings MultiByteSettings() {
     return S;
 }
 
-// One key per byte.
-void PressKey(TVexlCalcEngine& E, uint8_t Key) {
-    switch (Key % 64) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9: E.InputDigit(static_cast<TVexlZeroToNine>(Key % 64)); break;
-    case 10: E.InputDecimalSeparator(); break;
-    case 11: E.InputThousandsSeparator(); break;
-    case 12: E.InputBackspace(); break;
-    case 13: E.DoExp(); break;
-    case 14: E.DoAdd(); break;
-    case 15: E.DoSubtract(); break;
-    case 16: E.DoMultiply(); break;
-    case 17: E.DoDivide(); break;
-    case 18: E.DoPower(); break;
-    case 19: E.DoPercent(); break;
-    case 20: E.DoChangeSign(); break;
-    case 21: E.InputLeftBracket(); break;
-    case 22: E.InputRightBracket(); break;
-    case 23: E.DoEquals(); break;
-    case 24: E.DoResult(); break;
-    case 25: E.DoInv(); break;
-    case 26: E.DoHyp(); break;
-    case 27: E.DoSin(); break;
-    case 28: E.DoCos(); break;
-    case 29: E.DoTan(); break;
-    case 30: E.DoLog(); break;
-    case 31: E.DoLN(); break;
-    case 32: E.DoLg2(); break;
-    case 33: E.DoSqRoot(); break;
-    case 34: E.DoSquare(); break;
-    case 35: E.DoInvert(); break;
-    case 36: E.DoAbs(); break;
-    case 37: E.DoFloor(); break;
-    case 38: E.DoCeiling(); break;
-    case 39: E.DoSign(); break;
-    case 40: E.DoRound(static_cast<Integer>(Key / 64) * 6 - 2); break;
-    case 41: E.DoGamma(); break;
-    case 42: E.DoLnGamma(); break;
-    case 43: E.ToggleAngleMode(); break;
-    case 44: E.MemoryClear(); break;
-    case 45: E.MemoryAdd(); break;
-    case 46: E.MemorySubtract(); break;
-    case 47: E.MemoryRecall(); break;
-    case 48: E.AllClear(); break;
-    case 49: E.ClearDisplay(); break;
-    case 50: E.InputPi(); break;
-    case 51: E.InputNaturalConstant(); break;
-    case 52: E.InputGamma(); break;
-    case 53: E.InputGoldenRatio(); break;
-    case 54: E.InputSpeedOfLight(); break;
-    case 55: E.InputGravity(); break;
-    case 56: E.InputCatalansConstant(); break;
-    case 57: E.InputValue(HostileValue(Key / 64)); break;
-    case 58: E.InputConstant(HostileValue(Key / 64 + 1)); break;
-    case 59: E.InputString(Key & 0x80 ? "1e4933" : "-1.5e-4950"); break;
-    case 60: E.PaperLine(); break;
-    case 61: E.SetVariable(Key / 64, E.GetAsFloat()); break;
-    case 62: E.SetDecimalPlaces(static_cast<Byte>(Key / 64 * 6)); break;
+// One key per byte: the ten digits, every other key of the calculator's key table, then
+// the engine operations that no key stands for. The byte's high part picks the argument.
+void PressKeyByte(TVexlCalcEngine& E, uint8_t Code) {
+    const auto Table = CalcKeyTable();
+    const size_t Keys = Table.size() - 1; // the digit key counts ten times
+    const size_t Slots = 10 + Keys + 6;
+    const size_t Slot = Code % Slots;
+    const int Variant = static_cast<int>(Code / Slots);
+    if (Slot < 10) {
+        PressKey(E, TVexlCalcKey::Digit, static_cast<Integer>(Slot));
+        return;
+    }
+    if (Slot < 10 + Keys) {
+        // The table without its first row, the digit key.
+        const TVexlCalcKeyInfo& Info = Table[Slot - 10 + 1];
+        PressKey(E, Info.Key, Variant * 6 - 2, HostileValue(Variant));
+        return;
+    }
+    switch (Slot - 10 - Keys) {
+    case 0: E.DoResult(); break;
+    case 1: E.InputConstant(HostileValue(Variant + 1)); break;
+    case 2: E.InputString(Variant % 2 ? "1e4933" : "-1.5e-4950"); break;
+    case 3: E.SetVariable(Variant, E.GetAsFloat()); break;
+    case 4: E.SetDecimalPlaces(static_cast<Byte>(Variant * 6)); break;
     default: E.SetMemory(E.GetAsFloat()); break;
     }
 }
@@ -168,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
         if (KeyMode) {
             for (size_t I = 2; I < Size; ++I) {
-                PressKey(Engine, Data[I]);
+                PressKeyByte(Engine, Data[I]);
                 CheckEngine(Engine);
             }
         } else {

@@ -1,9 +1,11 @@
-// Long random key sequences drawn from every key and every setting of the engine. Whatever
+// Long random key sequences drawn from every key of the calculator's key table and every
+// setting of the engine. Whatever
 // is pressed, no error escapes a key, neither the display nor the memory text nor a trail
 // line ever shows an infinity or a NaN, the value stays finite, and the stacks hold no
 // more entries than keys were pressed. Every run is reproducible from its seed: the keys,
 // the settings and the engine's random-number key all draw from it.
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Keys.h"
 
 #include "Vexl.Formatters.Numeric.h"
 
@@ -74,6 +76,10 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
     E->SetRandomSeed(Seed);
     int64_t Pressed = 0;
     std::string LastKey;
+    auto Press = [&](const TVexlCalcKeyPress& Key) {
+        LastKey = CalcKeyPressName(Key);
+        PressKey(*E, Key);
+    };
     std::string BadLine;
     E->OnHistoryChange = [&](TObject*) {
         if (ShowsNoNumber(E->GetLastHistoryEntry())) BadLine = E->GetLastHistoryEntry();
@@ -84,101 +90,48 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
         const int Pick = Below(100);
         try {
             if (Pick < 30) {
-                LastKey = "digit";
-                E->InputDigit(static_cast<TVexlZeroToNine>(Below(10)));
+                Press({TVexlCalcKey::Digit, Below(10)});
             } else if (Pick < 33) {
-                LastKey = "decimal";
-                E->InputDecimalSeparator();
+                Press({TVexlCalcKey::DecimalSeparator});
             } else if (Pick < 34) {
-                LastKey = "thousands";
-                E->InputThousandsSeparator();
-            } else if (Pick < 50) {
-                static const char* const Names[] = {"+", "-", "*", "/", "^",  "%",
-                                                    "(", ")", "=", "E", "+/-"};
-                const int Which = Below(11);
-                LastKey = Names[Which];
-                switch (Which) {
-                case 0: E->DoAdd(); break;
-                case 1: E->DoSubtract(); break;
-                case 2: E->DoMultiply(); break;
-                case 3: E->DoDivide(); break;
-                case 4: E->DoPower(); break;
-                case 5: E->DoPercent(); break;
-                case 6: E->InputLeftBracket(); break;
-                case 7: E->InputRightBracket(); break;
-                case 8: E->DoEquals(); break;
-                case 9: E->DoExp(); break;
-                default: E->DoChangeSign(); break;
-                }
-            } else if (Pick < 72) {
-                const int Which = Below(22);
-                LastKey = "function " + std::to_string(Which);
-                switch (Which) {
-                case 0: E->DoInv(); break;
-                case 1: E->DoHyp(); break;
-                case 2: E->DoSin(); break;
-                case 3: E->DoCos(); break;
-                case 4: E->DoTan(); break;
-                case 5: E->DoLog(); break;
-                case 6: E->DoLN(); break;
-                case 7: E->DoLg2(); break;
-                case 8: E->DoSqRoot(); break;
-                case 9: E->DoSquare(); break;
-                case 10: E->DoInvert(); break;
-                case 11: E->DoAbs(); break;
-                case 12: E->DoFloor(); break;
-                case 13: E->DoCeiling(); break;
-                case 14: E->DoSign(); break;
-                case 15: E->DoGamma(); break;
-                case 16: E->DoLnGamma(); break;
-                case 17: E->DoRound(Below(41) - 20); break;
-                case 18: {
+                Press({TVexlCalcKey::ThousandsSeparator});
+            } else if (Pick < 78) {
+                // Any key of the calculator, with an argument where it takes one.
+                const auto Table = CalcKeyTable();
+                const TVexlCalcKeyInfo& Info =
+                    Table[static_cast<size_t>(Below(static_cast<int>(Table.size())))];
+                TVexlCalcKeyPress Key{Info.Key};
+                switch (Info.Arg) {
+                case TVexlCalcKeyArg::Digit: Key.Number = Below(10); break;
+                case TVexlCalcKeyArg::Places: {
                     static const Integer Extremes[] = {100000, -100000, 2147483647,
                                                        -2147483647 - 1};
-                    E->DoRound(Extremes[Below(4)]);
+                    Key.Number = Below(5) ? Below(41) - 20 : Extremes[Below(4)];
                     break;
                 }
-                case 19: E->DoInv(); break;
-                case 20: E->DoHyp(); break;
-                default: E->ToggleAngleMode(); break;
+                case TVexlCalcKeyArg::Value:
+                    Key.Value = InterestingValues[Below(std::size(InterestingValues))];
+                    break;
+                default: break;
                 }
+                Press(Key);
             } else if (Pick < 82) {
-                const int Which = Below(18);
-                LastKey = "value key " + std::to_string(Which);
-                switch (Which) {
-                case 0: E->InputPi(); break;
-                case 1: E->InputNaturalConstant(); break;
-                case 2: E->InputGamma(); break;
-                case 3: E->InputGoldenRatio(); break;
-                case 4: E->InputCatalansConstant(); break;
-                case 5: E->InputSpeedOfLight(); break;
-                case 6: E->InputGravity(); break;
-                case 7: E->InputRandom(); break;
-                case 8: E->MemoryClear(); break;
-                case 9: E->MemoryRecall(); break;
-                case 10: E->MemoryAdd(); break;
-                case 11: E->MemorySubtract(); break;
-                case 12: E->InputBackspace(); break;
-                case 13:
-                    E->InputValue(InterestingValues[Below(std::size(InterestingValues))]);
-                    break;
-                case 14: E->InputString(Below(2) ? "1e4000" : "12,345.5"); break;
-                case 15: E->ClearDisplay(); break;
-                case 16: {
+                const int Which = Below(3);
+                if (Which == 0) {
+                    LastKey = "InputString";
+                    E->InputString(Below(2) ? "1e4000" : "12,345.5");
+                } else if (Which == 1) {
+                    LastKey = "InputConstant";
+                    E->InputConstant(InterestingValues[Below(std::size(InterestingValues))]);
+                } else {
                     // An entry at the edges of the range, typed key by key.
-                    static const char* const Entries[] = {"9E4933", "1E-99999", "12E4931",
-                                                          "0E99999", "5E-4950"};
-                    for (const char Ch : std::string(Entries[Below(std::size(Entries))])) {
-                        if (Ch == 'E')
-                            E->DoExp();
-                        else if (Ch == '-')
-                            E->DoSubtract();
-                        else
-                            E->InputDigit(static_cast<TVexlZeroToNine>(Ch - '0'));
-                    }
-                    break;
-                }
-                default: E->PaperLine(); break;
+                    static const char* const Entries[] = {"9 E 4933", "1 E - 99999", "12 E 4931",
+                                                          "0 E 99999", "5 E - 4950"};
+                    std::vector<TVexlCalcKeyPress> Typed;
+                    std::string Error;
+                    ASSERT_TRUE(ParseCalcKeys(Entries[Below(std::size(Entries))], Typed, Error))
+                        << Error;
+                    for (const TVexlCalcKeyPress& Key : Typed) Press(Key);
                 }
             } else if (Pick < 84) {
                 LastKey = "AC";

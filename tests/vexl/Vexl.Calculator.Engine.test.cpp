@@ -1,4 +1,5 @@
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Keys.h"
 
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Resources.Calculator.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,123 +18,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Presses a blank-separated run of key names on the engine:
-//   digits "." "," (one key per character)   + - * / ^ % ( ) =   E (exponent)   +/-
-//   bs C AC inv hyp angle line   sin cos tan log ln lg2 sqrt sqr 1/x abs floor ceil sign
-//   gamma lngamma round:N   pi econst euler phi catalan light gravity rnd
-//   MC MR M+ M-   value:X
+// Presses a blank-separated run of key names on the engine, named as the command line
+// names them (the library's key table): digit runs such as "12.5", + - * / ^ % ( ) =,
+// E +/- bs C AC inv hyp angle line, the function keys, round:N, the constants
+// (light is the speed of light), MC MR M+ M-, value:X.
 void Press(TVexlCalcEngine& E, const std::string& Keys) {
-    std::istringstream In(Keys);
-    std::string K;
-    while (In >> K) {
-        const bool NumberRun =
-            K.find_first_not_of("0123456789.,") == std::string::npos && K != "," && K != ".";
-        if (NumberRun || K == "." || K == ",") {
-            for (char Ch : K) {
-                if (Ch == '.')
-                    E.InputDecimalSeparator();
-                else if (Ch == ',')
-                    E.InputThousandsSeparator();
-                else
-                    E.InputDigit(static_cast<TVexlZeroToNine>(Ch - '0'));
-            }
-        } else if (K == "+")
-            E.DoAdd();
-        else if (K == "-")
-            E.DoSubtract();
-        else if (K == "*")
-            E.DoMultiply();
-        else if (K == "/")
-            E.DoDivide();
-        else if (K == "^")
-            E.DoPower();
-        else if (K == "%")
-            E.DoPercent();
-        else if (K == "(")
-            E.InputLeftBracket();
-        else if (K == ")")
-            E.InputRightBracket();
-        else if (K == "=")
-            E.DoEquals();
-        else if (K == "E")
-            E.DoExp();
-        else if (K == "+/-")
-            E.DoChangeSign();
-        else if (K == "bs")
-            E.InputBackspace();
-        else if (K == "C")
-            E.ClearDisplay();
-        else if (K == "AC")
-            E.AllClear();
-        else if (K == "inv")
-            E.DoInv();
-        else if (K == "hyp")
-            E.DoHyp();
-        else if (K == "angle")
-            E.ToggleAngleMode();
-        else if (K == "line")
-            E.PaperLine();
-        else if (K == "sin")
-            E.DoSin();
-        else if (K == "cos")
-            E.DoCos();
-        else if (K == "tan")
-            E.DoTan();
-        else if (K == "log")
-            E.DoLog();
-        else if (K == "ln")
-            E.DoLN();
-        else if (K == "lg2")
-            E.DoLg2();
-        else if (K == "sqrt")
-            E.DoSqRoot();
-        else if (K == "sqr")
-            E.DoSquare();
-        else if (K == "1/x")
-            E.DoInvert();
-        else if (K == "abs")
-            E.DoAbs();
-        else if (K == "floor")
-            E.DoFloor();
-        else if (K == "ceil")
-            E.DoCeiling();
-        else if (K == "sign")
-            E.DoSign();
-        else if (K == "gamma")
-            E.DoGamma();
-        else if (K == "lngamma")
-            E.DoLnGamma();
-        else if (K.rfind("round:", 0) == 0)
-            E.DoRound(std::stoi(K.substr(6)));
-        else if (K == "pi")
-            E.InputPi();
-        else if (K == "econst")
-            E.InputNaturalConstant();
-        else if (K == "euler")
-            E.InputGamma();
-        else if (K == "phi")
-            E.InputGoldenRatio();
-        else if (K == "catalan")
-            E.InputCatalansConstant();
-        else if (K == "light")
-            E.InputSpeedOfLight();
-        else if (K == "gravity")
-            E.InputGravity();
-        else if (K == "rnd")
-            E.InputRandom();
-        else if (K == "MC")
-            E.MemoryClear();
-        else if (K == "MR")
-            E.MemoryRecall();
-        else if (K == "M+")
-            E.MemoryAdd();
-        else if (K == "M-")
-            E.MemorySubtract();
-        else if (K.rfind("value:", 0) == 0)
-            E.InputValue(std::stold(K.substr(6)));
-        else
-            ADD_FAILURE() << "unknown test key " << K;
+    std::vector<TVexlCalcKeyPress> Presses;
+    std::string Error;
+    if (!ParseCalcKeys(Keys, Presses, Error)) {
+        ADD_FAILURE() << "bad test keys: " << Error;
+        return;
     }
+    for (const TVexlCalcKeyPress& Key : Presses) PressKey(E, Key);
 }
 
 // An engine with pinned settings, whose events are written to a log the way a window

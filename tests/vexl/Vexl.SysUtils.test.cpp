@@ -179,3 +179,39 @@ TEST(Clock, OverrideIsUsedWhileSet) {
     SetNowOverride(nullptr);
     EXPECT_GT(Now(), 45000.0); // the real clock is past 2023
 }
+
+TEST(ParseCNumber, ReadsCNotationWholeAndFiniteOnly) {
+    const struct {
+        const char* Text;
+        bool Ok;
+        Extended Value;
+    } Cases[] = {
+        {"0", true, 0},
+        {"-12.5", true, -12.5L},
+        {"+.5", true, 0.5L},
+        {"7.", true, 7},
+        {"1e-3", true, 0.001L},
+        {"2E+2", true, 200},
+        {"1e-5000", true, 0}, // below the smallest subnormal
+        {"1.18e4932", true, 1.18e4932L},
+        {"", false, 0},
+        {".", false, 0},
+        {"-", false, 0},
+        {"e5", false, 0},
+        {"1e", false, 0},
+        {"1e+", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"1,5", false, 0},
+        {"0x1p3", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"1e5000", false, 0},
+        {"--1", false, 0},
+    };
+    for (const auto& Case : Cases) {
+        Extended Value = 42;
+        EXPECT_EQ(ParseCNumber(Case.Text, Value), Case.Ok) << Case.Text;
+        EXPECT_EQ(Value, Case.Ok ? Case.Value : 42) << Case.Text;
+    }
+}
