@@ -1,0 +1,30 @@
+// Small bridges between the library's core types and Qt: texts, colours, the beep.
+#pragma once
+
+#include "Vexl.Colors.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+
+namespace vexl {
+
+inline QString ToQ(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+inline std::string FromQ(const QString& Text) {
+    return Text.toStdString();
+}
+
+// The Qt colour a library colour stands for. The window, window-text, button-face,
+// highlight and grey-text system colours come from the application's palette so that the
+// edits follow the desktop theme; other system colours use the library's fixed table.
+QColor ToQColor(TColor Color);
+// The library colour (blue-green-red) of a Qt colour.
+TColor FromQColor(const QColor& Color);
+
+// The platform's warning sound.
+void Beep();
+
+} // namespace vexl
