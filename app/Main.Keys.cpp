@@ -1,14 +1,12 @@
 #include "Main.Keys.h"
 
-#include "Vexl.Calculator.Engine.h"
-
 #include <array>
 #include <charconv>
 #include <cstring>
 
 namespace quillon {
 
-using E = vexl::TVexlCalcEngine;
+using K = vexl::TVexlCalcKey;
 using A = TKeyAction;
 using R = TKeyRole;
 
@@ -28,69 +26,69 @@ namespace {
 
 // clang-format off
 const TKeyDef Keys[] = {
-    // Name               Caption    Role          Row Col Span Action             Operation                 Digit Eqn                Check  Hint
-    {"CopyBtn",           "Copy",    R::Tool,      1,  0,  1,   A::Copy,           nullptr,                  -1, nullptr,             false, "Copy the display (Ctrl+C)"},
-    {"PasteBtn",          "Paste",   R::Tool,      1,  1,  1,   A::Paste,          nullptr,                  -1, nullptr,             false, "Paste a number (Ctrl+V)"},
-    {"HelpBtn",           "Help",    R::Tool,      1,  4,  1,   A::Help,           nullptr,                  -1, nullptr,             false, "Help (Shift+F1)"},
-    {"AboutBtn",          "Info",    R::Tool,      1,  5,  1,   A::InfoMenu,       nullptr,                  -1, nullptr,             false, "Information (Alt+I)"},
-    {"PrintBtn",          "Print",   R::Tool,      1,  6,  1,   A::Print,          nullptr,                  -1, nullptr,             false, "Print the paper trail (Ctrl+P)"},
-    {"HistoryBtn",        "History", R::Tool,      1,  7,  1,   A::HistoryMenu,    nullptr,                  -1, nullptr,             false, "The last results (Alt+H)"},
+    // Name               Caption    Role          Row Col Span Action             Key                       Digit Eqn                Check  Hint
+    {"CopyBtn",           "Copy",    R::Tool,      1,  0,  1,   A::Copy,           NoCalcKey,                  -1, nullptr,             false, "Copy the display (Ctrl+C)"},
+    {"PasteBtn",          "Paste",   R::Tool,      1,  1,  1,   A::Paste,          NoCalcKey,                  -1, nullptr,             false, "Paste a number (Ctrl+V)"},
+    {"HelpBtn",           "Help",    R::Tool,      1,  4,  1,   A::Help,           NoCalcKey,                  -1, nullptr,             false, "Help (Shift+F1)"},
+    {"AboutBtn",          "Info",    R::Tool,      1,  5,  1,   A::InfoMenu,       NoCalcKey,                  -1, nullptr,             false, "Information (Alt+I)"},
+    {"PrintBtn",          "Print",   R::Tool,      1,  6,  1,   A::Print,          NoCalcKey,                  -1, nullptr,             false, "Print the paper trail (Ctrl+P)"},
+    {"HistoryBtn",        "History", R::Tool,      1,  7,  1,   A::HistoryMenu,    NoCalcKey,                  -1, nullptr,             false, "The last results (Alt+H)"},
 
-    {"SinBtn",            "sin",     R::Function,  2,  0,  1,   A::Engine,         &E::DoSin,                -1, " Sin ",             false, "Sine (S)"},
-    {"CosBtn",            "cos",     R::Function,  2,  1,  1,   A::Engine,         &E::DoCos,                -1, " Cos ",             false, "Cosine (B)"},
-    {"TanBtn",            "tan",     R::Function,  2,  2,  1,   A::Engine,         &E::DoTan,                -1, " Tan ",             false, "Tangent (T)"},
-    {"PercentBtn",        "%",       R::Operator,  2,  3,  1,   A::Engine,         &E::DoPercent,            -1, "%",                 false, "Percent (%)"},
-    {"RadBtn",            "rad",     R::Function,  2,  4,  1,   A::AngleMode,      &E::ToggleAngleMode,      -1, nullptr,             false, "Angle mode (M)"},
-    {"InvBtn",            "inv",     R::Function,  2,  5,  1,   A::Engine,         &E::DoInv,                -1, " Inv ",             true,  "Inverse functions (V)"},
-    {"HypBtn",            "hyp",     R::Function,  2,  6,  1,   A::Engine,         &E::DoHyp,                -1, " Hyp ",             true,  "Hyperbolic functions (H)"},
-    {"ExpressionBtn",     "Expr",    R::Tool,      2,  7,  1,   A::Expression,     nullptr,                  -1, nullptr,             false, "Edit the expression (Q)"},
+    {"SinBtn",            "sin",     R::Function,  2,  0,  1,   A::Engine,         K::Sin,                -1, " Sin ",             false, "Sine (S)"},
+    {"CosBtn",            "cos",     R::Function,  2,  1,  1,   A::Engine,         K::Cos,                -1, " Cos ",             false, "Cosine (B)"},
+    {"TanBtn",            "tan",     R::Function,  2,  2,  1,   A::Engine,         K::Tan,                -1, " Tan ",             false, "Tangent (T)"},
+    {"PercentBtn",        "%",       R::Operator,  2,  3,  1,   A::Engine,         K::Percent,            -1, "%",                 false, "Percent (%)"},
+    {"RadBtn",            "rad",     R::Function,  2,  4,  1,   A::AngleMode,      K::ToggleAngle,      -1, nullptr,             false, "Angle mode (M)"},
+    {"InvBtn",            "inv",     R::Function,  2,  5,  1,   A::Engine,         K::Inv,                -1, " Inv ",             true,  "Inverse functions (V)"},
+    {"HypBtn",            "hyp",     R::Function,  2,  6,  1,   A::Engine,         K::Hyp,                -1, " Hyp ",             true,  "Hyperbolic functions (H)"},
+    {"ExpressionBtn",     "Expr",    R::Tool,      2,  7,  1,   A::Expression,     NoCalcKey,                  -1, nullptr,             false, "Edit the expression (Q)"},
 
-    {"PowerBtn",          "x\u02B8", R::Function,  3,  0,  1,   A::Engine,         &E::DoPower,              -1, "^",                 false, "Power (^)"},
-    {"SquareBtn",         "x\u00B2", R::Function,  3,  1,  1,   A::Engine,         &E::DoSquare,             -1, " Sqr ",             false, "Square (Alt+2)"},
-    {"SqRootBtn",         "\u221Ax", R::Function,  3,  2,  1,   A::Engine,         &E::DoSqRoot,             -1, " Sqrt ",            false, "Square root (R)"},
-    {"InverseBtn",        "1/x",     R::Function,  3,  3,  1,   A::Engine,         &E::DoInvert,             -1, " Invert ",          false, "Reciprocal (I)"},
-    {"LogBtn",            "log",     R::Function,  3,  4,  1,   A::Engine,         &E::DoLog,                -1, " Log ",             false, "Common logarithm (L)"},
-    {"LNBtn",             "ln",      R::Function,  3,  5,  1,   A::Engine,         &E::DoLN,                 -1, " Ln ",              false, "Natural logarithm (N)"},
-    {"Log2Btn",           "lg2",     R::Function,  3,  6,  1,   A::Engine,         &E::DoLg2,                -1, " Lg2 ",             false, "Binary logarithm (G)"},
-    {"OptionsBtn",        "Options", R::Tool,      3,  7,  1,   A::Options,        nullptr,                  -1, nullptr,             false, "Preferences (F10)"},
+    {"PowerBtn",          "x\u02B8", R::Function,  3,  0,  1,   A::Engine,         K::Power,              -1, "^",                 false, "Power (^)"},
+    {"SquareBtn",         "x\u00B2", R::Function,  3,  1,  1,   A::Engine,         K::Square,             -1, " Sqr ",             false, "Square (Alt+2)"},
+    {"SqRootBtn",         "\u221Ax", R::Function,  3,  2,  1,   A::Engine,         K::SqRoot,             -1, " Sqrt ",            false, "Square root (R)"},
+    {"InverseBtn",        "1/x",     R::Function,  3,  3,  1,   A::Engine,         K::Invert,             -1, " Invert ",          false, "Reciprocal (I)"},
+    {"LogBtn",            "log",     R::Function,  3,  4,  1,   A::Engine,         K::Log,                -1, " Log ",             false, "Common logarithm (L)"},
+    {"LNBtn",             "ln",      R::Function,  3,  5,  1,   A::Engine,         K::Ln,                 -1, " Ln ",              false, "Natural logarithm (N)"},
+    {"Log2Btn",           "lg2",     R::Function,  3,  6,  1,   A::Engine,         K::Lg2,                -1, " Lg2 ",             false, "Binary logarithm (G)"},
+    {"OptionsBtn",        "Options", R::Tool,      3,  7,  1,   A::Options,        NoCalcKey,                  -1, nullptr,             false, "Preferences (F10)"},
 
-    {"SevenBtn",          "7",       R::Digit,     4,  0,  1,   A::Engine,         nullptr,                   7, "7",                 false, nullptr},
-    {"EightBtn",          "8",       R::Digit,     4,  1,  1,   A::Engine,         nullptr,                   8, "8",                 false, nullptr},
-    {"NineBtn",           "9",       R::Digit,     4,  2,  1,   A::Engine,         nullptr,                   9, "9",                 false, nullptr},
-    {"MultiplyBtn",       "\u00D7",  R::Operator,  4,  3,  1,   A::Engine,         &E::DoMultiply,           -1, "*",                 false, "Multiply (* or X)"},
-    {"PiBtn",             "\u03C0",  R::Function,  4,  4,  1,   A::Engine,         &E::InputPi,              -1, " Pi ",              false, "Pi (P)"},
-    {"AllClearBtn",       "AC",      R::Clear,     4,  5,  1,   A::AllClear,       nullptr,                  -1, nullptr,             false, "All clear (A)"},
-    {"MemoryClearBtn",    "MC",      R::Memory,    4,  6,  1,   A::Memory,         &E::MemoryClear,          -1, " MC  ",             false, "Memory clear (F6)"},
+    {"SevenBtn",          "7",       R::Digit,     4,  0,  1,   A::Engine,         K::Digit,                   7, "7",                 false, nullptr},
+    {"EightBtn",          "8",       R::Digit,     4,  1,  1,   A::Engine,         K::Digit,                   8, "8",                 false, nullptr},
+    {"NineBtn",           "9",       R::Digit,     4,  2,  1,   A::Engine,         K::Digit,                   9, "9",                 false, nullptr},
+    {"MultiplyBtn",       "\u00D7",  R::Operator,  4,  3,  1,   A::Engine,         K::Multiply,           -1, "*",                 false, "Multiply (* or X)"},
+    {"PiBtn",             "\u03C0",  R::Function,  4,  4,  1,   A::Engine,         K::Pi,              -1, " Pi ",              false, "Pi (P)"},
+    {"AllClearBtn",       "AC",      R::Clear,     4,  5,  1,   A::AllClear,       K::AllClear,                   -1, nullptr,             false, "All clear (A)"},
+    {"MemoryClearBtn",    "MC",      R::Memory,    4,  6,  1,   A::Memory,         K::MemoryClear,          -1, " MC  ",             false, "Memory clear (F6)"},
 
-    {"FourBtn",           "4",       R::Digit,     5,  0,  1,   A::Engine,         nullptr,                   4, "4",                 false, nullptr},
-    {"FiveBtn",           "5",       R::Digit,     5,  1,  1,   A::Engine,         nullptr,                   5, "5",                 false, nullptr},
-    {"SixBtn",            "6",       R::Digit,     5,  2,  1,   A::Engine,         nullptr,                   6, "6",                 false, nullptr},
-    {"DivideBtn",         "\u00F7",  R::Operator,  5,  3,  1,   A::Engine,         &E::DoDivide,             -1, "/",                 false, "Divide (/)"},
-    {"EBtn",              "e",       R::Function,  5,  4,  1,   A::Engine,         &E::InputNaturalConstant, -1, " NaturalConstant ", false, "Euler's number (Ctrl+E)"},
-    {"ClearBtn",          "C",       R::Clear,     5,  5,  1,   A::Clear,          &E::ClearDisplay,         -1, nullptr,             false, "Clear the entry (C)"},
-    {"MemoryAddBtn",      "M+",      R::Memory,    5,  6,  1,   A::Memory,         &E::MemoryAdd,            -1, " MAdd ",            false, "Add to memory (F7)"},
+    {"FourBtn",           "4",       R::Digit,     5,  0,  1,   A::Engine,         K::Digit,                   4, "4",                 false, nullptr},
+    {"FiveBtn",           "5",       R::Digit,     5,  1,  1,   A::Engine,         K::Digit,                   5, "5",                 false, nullptr},
+    {"SixBtn",            "6",       R::Digit,     5,  2,  1,   A::Engine,         K::Digit,                   6, "6",                 false, nullptr},
+    {"DivideBtn",         "\u00F7",  R::Operator,  5,  3,  1,   A::Engine,         K::Divide,             -1, "/",                 false, "Divide (/)"},
+    {"EBtn",              "e",       R::Function,  5,  4,  1,   A::Engine,         K::NaturalConstant, -1, " NaturalConstant ", false, "Euler's number (Ctrl+E)"},
+    {"ClearBtn",          "C",       R::Clear,     5,  5,  1,   A::Clear,          K::Clear,         -1, nullptr,             false, "Clear the entry (C)"},
+    {"MemoryAddBtn",      "M+",      R::Memory,    5,  6,  1,   A::Memory,         K::MemoryAdd,            -1, " MAdd ",            false, "Add to memory (F7)"},
 
-    {"OneBtn",            "1",       R::Digit,     6,  0,  1,   A::Engine,         nullptr,                   1, "1",                 false, nullptr},
-    {"TwoBtn",            "2",       R::Digit,     6,  1,  1,   A::Engine,         nullptr,                   2, "2",                 false, nullptr},
-    {"ThreeBtn",          "3",       R::Digit,     6,  2,  1,   A::Engine,         nullptr,                   3, "3",                 false, nullptr},
-    {"AddBtn",            "+",       R::Operator,  6,  3,  1,   A::Engine,         &E::DoAdd,                -1, "+",                 false, "Add (+)"},
-    {"ConstantsBtn",      "K",       R::Tool,      6,  4,  1,   A::ConstantsMenu,  nullptr,                  -1, nullptr,             false, "Constants (Alt+K)"},
-    {"BackSpaceBtn",      "\u2190",  R::Clear,     6,  5,  1,   A::Backspace,      &E::InputBackspace,       -1, nullptr,             false, "Backspace"},
-    {"MemorySubtractBtn", "M\u2212", R::Memory,    6,  6,  1,   A::Memory,         &E::MemorySubtract,       -1, " MSub ",            false, "Subtract from memory (F8)"},
+    {"OneBtn",            "1",       R::Digit,     6,  0,  1,   A::Engine,         K::Digit,                   1, "1",                 false, nullptr},
+    {"TwoBtn",            "2",       R::Digit,     6,  1,  1,   A::Engine,         K::Digit,                   2, "2",                 false, nullptr},
+    {"ThreeBtn",          "3",       R::Digit,     6,  2,  1,   A::Engine,         K::Digit,                   3, "3",                 false, nullptr},
+    {"AddBtn",            "+",       R::Operator,  6,  3,  1,   A::Engine,         K::Add,                -1, "+",                 false, "Add (+)"},
+    {"ConstantsBtn",      "K",       R::Tool,      6,  4,  1,   A::ConstantsMenu,  NoCalcKey,                  -1, nullptr,             false, "Constants (Alt+K)"},
+    {"BackSpaceBtn",      "\u2190",  R::Clear,     6,  5,  1,   A::Backspace,      K::Backspace,       -1, nullptr,             false, "Backspace"},
+    {"MemorySubtractBtn", "M\u2212", R::Memory,    6,  6,  1,   A::Memory,         K::MemorySubtract,       -1, " MSub ",            false, "Subtract from memory (F8)"},
 
-    {"ZeroBtn",           "0",       R::Digit,     7,  0,  1,   A::Engine,         nullptr,                   0, "0",                 false, nullptr},
-    {"PointBtn",          ".",       R::Digit,     7,  1,  1,   A::DecimalPoint,   &E::InputDecimalSeparator,-1, nullptr,             false, "Decimal separator"},
-    {"ChangeSignBtn",     "\u00B1",  R::Operator,  7,  2,  1,   A::Engine,         &E::DoChangeSign,         -1, " ChangeSign ",      false, "Change sign (Z or _)"},
-    {"SubtractBtn",       "\u2212",  R::Operator,  7,  3,  1,   A::Engine,         &E::DoSubtract,           -1, "-",                 false, "Subtract (-)"},
-    {"DMSBtn",            "DMS",     R::Tool,      7,  4,  1,   A::Dms,            nullptr,                  -1, nullptr,             false, "Degrees, minutes, seconds (Alt+D)"},
-    {"FunctionBtn",       "Fns",     R::Tool,      7,  5,  1,   A::FunctionsMenu,  nullptr,                  -1, nullptr,             false, "Functions (F)"},
-    {"MemoryRecallBtn",   "MR",      R::Memory,    7,  6,  1,   A::Memory,         &E::MemoryRecall,         -1, " MR ",              false, "Memory recall (F9)"},
+    {"ZeroBtn",           "0",       R::Digit,     7,  0,  1,   A::Engine,         K::Digit,                   0, "0",                 false, nullptr},
+    {"PointBtn",          ".",       R::Digit,     7,  1,  1,   A::DecimalPoint,   K::DecimalSeparator,-1, nullptr,             false, "Decimal separator"},
+    {"ChangeSignBtn",     "\u00B1",  R::Operator,  7,  2,  1,   A::Engine,         K::ChangeSign,         -1, " ChangeSign ",      false, "Change sign (Z or _)"},
+    {"SubtractBtn",       "\u2212",  R::Operator,  7,  3,  1,   A::Engine,         K::Subtract,           -1, "-",                 false, "Subtract (-)"},
+    {"DMSBtn",            "DMS",     R::Tool,      7,  4,  1,   A::Dms,            NoCalcKey,                  -1, nullptr,             false, "Degrees, minutes, seconds (Alt+D)"},
+    {"FunctionBtn",       "Fns",     R::Tool,      7,  5,  1,   A::FunctionsMenu,  NoCalcKey,                  -1, nullptr,             false, "Functions (F)"},
+    {"MemoryRecallBtn",   "MR",      R::Memory,    7,  6,  1,   A::Memory,         K::MemoryRecall,         -1, " MR ",              false, "Memory recall (F9)"},
 
-    {"LeftBracketBtn",    "(",       R::Operator,  8,  0,  1,   A::Engine,         &E::InputLeftBracket,     -1, " (",                false, "Left bracket"},
-    {"RightBracketBtn",   ")",       R::Operator,  8,  1,  1,   A::Engine,         &E::InputRightBracket,    -1, ") ",                false, "Right bracket"},
-    {"ExpBtn",            "exp",     R::Operator,  8,  2,  1,   A::Engine,         &E::DoExp,                -1, "e",                 false, "Exponent (E)"},
-    {"EqualsBtn",         "=",       R::Operator,  8,  3,  3,   A::Equals,         &E::DoEquals,             -1, "=",                 false, "Equals (Enter or =)"},
-    {"CopyMemoryBtn",     "M\u2192", R::Memory,    8,  6,  1,   A::CopyMemory,     nullptr,                  -1, nullptr,             false, "Copy the memory (F5)"},
+    {"LeftBracketBtn",    "(",       R::Operator,  8,  0,  1,   A::Engine,         K::LeftBracket,     -1, " (",                false, "Left bracket"},
+    {"RightBracketBtn",   ")",       R::Operator,  8,  1,  1,   A::Engine,         K::RightBracket,    -1, ") ",                false, "Right bracket"},
+    {"ExpBtn",            "exp",     R::Operator,  8,  2,  1,   A::Engine,         K::Exp,                -1, "e",                 false, "Exponent (E)"},
+    {"EqualsBtn",         "=",       R::Operator,  8,  3,  3,   A::Equals,         K::Equals,             -1, "=",                 false, "Equals (Enter or =)"},
+    {"CopyMemoryBtn",     "M\u2192", R::Memory,    8,  6,  1,   A::CopyMemory,     NoCalcKey,                  -1, nullptr,             false, "Copy the memory (F5)"},
 };
 
 using S = TShortcutAction;

@@ -8,6 +8,7 @@
 // with the entry (C, backspace).
 #pragma once
 
+#include "Vexl.Calculator.Keys.h"
 #include "Vexl.SysUtils.h"
 
 #include <Qt>
@@ -15,10 +16,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-
-namespace vexl {
-class TVexlCalcEngine;
-}
 
 namespace quillon {
 
@@ -29,7 +26,7 @@ const char* KeyRoleName(TKeyRole Role);
 
 // What pressing a key does beyond its engine operation; the window handles these.
 enum class TKeyAction : uint8_t {
-    Engine,        // only the engine operation and the expression text of the row
+    Engine,        // only the calculator key and the expression text of the row
     Equals,        // DoEquals, then the result enters the result history
     AngleMode,     // ToggleAngleMode; the caption and the text follow the new mode
     AllClear,      // memory clear when "AC Memory" is set, AllClear, PaperLine; text emptied
@@ -51,7 +48,8 @@ enum class TKeyAction : uint8_t {
     Print,      // print the paper trail
 };
 
-using TEngineOperation = void (vexl::TVexlCalcEngine::*)();
+// The key of a button that presses no calculator key (PressKey presses nothing for it).
+inline constexpr vexl::TVexlCalcKey NoCalcKey = static_cast<vexl::TVexlCalcKey>(0xFF);
 
 // One button of the keypad. Row 1 to 8 as arranged; the upper block (rows 1 to 3) has eight
 // columns, the lower block (rows 4 to 8) seven, with a gap after the operator column (3) and
@@ -64,7 +62,7 @@ struct TKeyDef {
     int Column;
     int ColumnSpan;
     TKeyAction Action;
-    TEngineOperation Operation; // null where the action says what happens
+    vexl::TVexlCalcKey CalcKey; // the calculator key pressed; NoCalcKey for none
     int Digit;                  // 0..9 for the digit keys, -1 otherwise
     const char* EqnText;        // appended to the expression text; null for nothing
     bool Checkable;             // inv and hyp show the engine's toggles

@@ -3,6 +3,7 @@
 #include "General.CustomConsts.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Tools.h"
@@ -24,10 +25,11 @@ namespace {
 using vexl::Extended;
 using vexl::TVexlCalcEngine;
 
-template <void (TVexlCalcEngine::*Op)()>
+template <vexl::TVexlCalcKey Key>
 void EngineKey(TMainForm& Form) {
-    (Form.Engine().*Op)();
+    vexl::PressKey(Form.Engine(), Key);
 }
+using K = vexl::TVexlCalcKey;
 
 // clang-format off
 const TConstantDef Angles[] = {
@@ -39,13 +41,13 @@ const TConstantDef Angles[] = {
     {"grads / radian",   vexl::RadToGrad(1),       nullptr},
 };
 const TConstantDef Mathematical[] = {
-    {"&Gamma (Euler\u2013Mascheroni Constant)", 0.5772156649015328606L,  &EngineKey<&TVexlCalcEngine::InputGamma>},
-    {"Golden &Ratio",                           1.6180339887498948482L,  &EngineKey<&TVexlCalcEngine::InputGoldenRatio>},
-    {"&Catalan's Constant",                     0.9159655941772190151L,  &EngineKey<&TVexlCalcEngine::InputCatalansConstant>},
+    {"&Gamma (Euler\u2013Mascheroni Constant)", 0.5772156649015328606L,  &EngineKey<K::EulerGamma>},
+    {"Golden &Ratio",                           1.6180339887498948482L,  &EngineKey<K::GoldenRatio>},
+    {"&Catalan's Constant",                     0.9159655941772190151L,  &EngineKey<K::Catalan>},
 };
 const TConstantDef Physical[] = {
-    {"Gra&vity Acceleration (m/s/s)",         9.80665L,            &EngineKey<&TVexlCalcEngine::InputGravity>},
-    {"&Speed of Light (m/s)",                 299792458.0L,        &EngineKey<&TVexlCalcEngine::InputSpeedOfLight>},
+    {"Gra&vity Acceleration (m/s/s)",         9.80665L,            &EngineKey<K::Gravity>},
+    {"&Speed of Light (m/s)",                 299792458.0L,        &EngineKey<K::SpeedOfLight>},
     {nullptr, 0, nullptr},
     {"&Avogadro's Constant (1/mol)",          6.022140857E23L,     nullptr},
     {"&Elementary Charge (C)",                1.6021766208E-19L,   nullptr},
@@ -86,13 +88,13 @@ struct TFunctionDef {
     const char* EqnText;
 };
 const TFunctionDef Functions[] = {
-    {"&Absolute Value", &EngineKey<&TVexlCalcEngine::DoAbs>,       " Abs "},
-    {"&Ceiling",        &EngineKey<&TVexlCalcEngine::DoCeiling>,   " Ceil "},
-    {"&Floor",          &EngineKey<&TVexlCalcEngine::DoFloor>,     " Floor "},
-    {"&Gamma",          &EngineKey<&TVexlCalcEngine::DoGamma>,     " Gamma "},
-    {"&Ln of Gamma",    &EngineKey<&TVexlCalcEngine::DoLnGamma>,   " LnGamma "},
-    {"Ra&ndom Number",  &EngineKey<&TVexlCalcEngine::InputRandom>, " Rnd "},
-    {"&Sign",           &EngineKey<&TVexlCalcEngine::DoSign>,      " Sign "},
+    {"&Absolute Value", &EngineKey<K::Abs>,       " Abs "},
+    {"&Ceiling",        &EngineKey<K::Ceiling>,   " Ceil "},
+    {"&Floor",          &EngineKey<K::Floor>,     " Floor "},
+    {"&Gamma",          &EngineKey<K::Gamma>,     " Gamma "},
+    {"&Ln of Gamma",    &EngineKey<K::LnGamma>,   " LnGamma "},
+    {"Ra&ndom Number",  &EngineKey<K::Random>, " Rnd "},
+    {"&Sign",           &EngineKey<K::Sign>,      " Sign "},
 };
 // The tool dialogs: present, enabled once their windows exist.
 const char* const ToolItems[] = {
@@ -157,7 +159,7 @@ QMenu* TMainMenus::ConstantsPM() {
                 if (Def->Enter)
                     Def->Enter(FForm);
                 else
-                    FForm.Engine().InputValue(Def->Value);
+                    vexl::PressKey(FForm.Engine(), K::Value, 0, Def->Value);
                 FForm.Eqn += FForm.ValueTextOf(Def->Value);
             });
         }
@@ -223,7 +225,7 @@ QMenu* TMainMenus::FnsPM() {
 }
 
 void TMainMenus::RandomNumber() {
-    FForm.Engine().InputRandom();
+    vexl::PressKey(FForm.Engine(), K::Random);
     FForm.Eqn += " Rnd ";
 }
 

@@ -5,6 +5,7 @@
 #include "Main.Keys.h"
 #include "Main.Menus.h"
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.VCL.Calculators.h"
@@ -255,43 +256,40 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
     const vexl::TFormatSettings Settings = FormatSettings();
     switch (Key.Action) {
     case TKeyAction::Engine:
-        if (Key.Digit >= 0)
-            E.InputDigit(static_cast<vexl::TVexlZeroToNine>(Key.Digit));
-        else if (Key.Operation)
-            (E.*Key.Operation)();
+        vexl::PressKey(E, Key.CalcKey, Key.Digit);
         if (Key.EqnText) Eqn += Key.EqnText;
         break;
     case TKeyAction::Equals:
-        E.DoEquals();
+        vexl::PressKey(E, Key.CalcKey);
         FDM.DS().AddResult(E.AsFloat());
         Eqn += Key.EqnText;
         break;
     case TKeyAction::AngleMode:
-        E.ToggleAngleMode();
+        vexl::PressKey(E, Key.CalcKey);
         Button("RadBtn")->setText(Q(E.GetAngleModeStr()));
         Eqn += " " + E.GetAngleModeStr() + " ";
         break;
     case TKeyAction::AllClear:
-        if (FDM.DS().Preferences.ACMemory) E.MemoryClear();
-        E.AllClear();
-        E.PaperLine();
+        if (FDM.DS().Preferences.ACMemory) vexl::PressKey(E, vexl::TVexlCalcKey::MemoryClear);
+        vexl::PressKey(E, Key.CalcKey);
+        vexl::PressKey(E, vexl::TVexlCalcKey::PaperLine);
         Eqn.clear();
         break;
     case TKeyAction::Clear:
-        E.ClearDisplay();
+        vexl::PressKey(E, Key.CalcKey);
         Eqn = EqnAfterClear(Eqn, Settings);
         break;
     case TKeyAction::Backspace:
-        E.InputBackspace();
+        vexl::PressKey(E, Key.CalcKey);
         Eqn = EqnAfterBackspace(Eqn, Settings);
         break;
     case TKeyAction::Memory:
-        (E.*Key.Operation)();
+        vexl::PressKey(E, Key.CalcKey);
         MemoryDisplay->setText(Q(E.GetMemoryContents()) + QLatin1Char(' '));
         Eqn += Key.EqnText;
         break;
     case TKeyAction::DecimalPoint:
-        E.InputDecimalSeparator();
+        vexl::PressKey(E, Key.CalcKey);
         Eqn += Settings.DecimalSeparator;
         break;
     case TKeyAction::Copy: CopyToClipboard(ValueDisplay->text()); break;
@@ -337,13 +335,13 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event) {
     case TShortcutAction::KeypadDecimal:
         // A decimal separator whatever character the layout gives this key; the expression
         // text takes it too, so it keeps reading as what the calculator shows.
-        FEngine->InputDecimalSeparator();
+        vexl::PressKey(*FEngine, vexl::TVexlCalcKey::DecimalSeparator);
         Eqn += Settings.DecimalSeparator;
         SkipThousands = true;
         break;
     case TShortcutAction::DeleteEntry:
         // Clears the entry as C does, and the entry's characters leave the text as with C.
-        FEngine->ClearDisplay();
+        vexl::PressKey(*FEngine, vexl::TVexlCalcKey::Clear);
         Eqn = EqnAfterClear(Eqn, Settings);
         break;
     case TShortcutAction::SavePaper: SavePaperTrail(); break;
@@ -400,7 +398,7 @@ bool TMainForm::FormKeyPress(const QString& Text, Qt::KeyboardModifiers Modifier
         Handled = true;
     } else if (!SkipThousands && Typed == Settings.ThousandSeparator) {
         if (FDM.DefFormatter->FloatSettings()->ShowThousands()) {
-            FEngine->InputThousandsSeparator();
+            vexl::PressKey(*FEngine, vexl::TVexlCalcKey::ThousandsSeparator);
             Eqn += Settings.ThousandSeparator;
         }
         Handled = true;
@@ -439,8 +437,8 @@ int TMainForm::SelectedLine() const {
 }
 
 void TMainForm::ClearPaperTrail() {
-    if (FDM.DS().Preferences.ACMemory) FEngine->MemoryClear();
-    FEngine->AllClear();
+    if (FDM.DS().Preferences.ACMemory) vexl::PressKey(*FEngine, vexl::TVexlCalcKey::MemoryClear);
+    vexl::PressKey(*FEngine, vexl::TVexlCalcKey::AllClear);
     LB->clear();
     for (int I = 0; I < FDM.DS().Preferences.PaperLines; ++I) LB->addItem(QString());
 }
