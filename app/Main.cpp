@@ -9,6 +9,7 @@
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.VCL.Calculators.h"
+#include "Vexl.VCL.SpinEdits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,12 +19,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -165,19 +164,24 @@ void TMainForm::BuildKeypad() {
         }
     }
 
-    DPSpin = new QSpinBox(CalcPanel);
+    DPSpin = new vexl::TVexlSpinEdit(CalcPanel);
     DPSpin->setObjectName(QStringLiteral("DPSpin"));
-    DPSpin->setRange(0, 18);
-    DPSpin->setValue(FEngine->DecimalPlaces());
+    DPSpin->SetMinValue(0);
+    DPSpin->SetMaxValue(18);
+    // Only the arrows change it: typing into it is off.
+    DPSpin->SetEditorEnabled(false);
+    DPSpin->SetValue(FEngine->DecimalPlaces());
     DPSpin->setToolTip(QStringLiteral("Decimal places"));
     DPSpin->setAlignment(Qt::AlignCenter);
     DPSpin->setMinimumHeight(KeyHeight);
-    // Only the arrows change it: typing into it is off.
-    if (auto* Edit = DPSpin->findChild<QLineEdit*>()) Edit->setReadOnly(true);
+    // The two columns it spans keep the width of the key columns.
+    DPSpin->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    DPSpin->setMinimumWidth(KeyWidth);
     DPSpin->setContextMenuPolicy(Qt::NoContextMenu);
     Upper->addWidget(DPSpin, 0, SpinColumn, 1, SpinColumnSpan);
-    connect(DPSpin, &QSpinBox::valueChanged, this, &TMainForm::DecimalPlacesChanged);
+    DPSpin->OnChange = [this](QWidget*) { DecimalPlacesChanged(DPSpin->Value()); };
 
+    for (int C = 0; C < UpperColumns; ++C) Upper->setColumnStretch(C, 1);
     Layout->addLayout(Upper);
     Layout->addLayout(Lower);
 
@@ -203,7 +207,7 @@ void TMainForm::ConnectEngineEvents() {
         MemoryDisplay->setText(Q(FEngine->GetMemoryContents()) + QLatin1Char(' '));
     };
     FEngine->OnDecimalPlacesChange = [this](vexl::TObject*) {
-        DPSpin->setValue(FEngine->DecimalPlaces());
+        if (DPSpin->Value() != FEngine->DecimalPlaces()) DPSpin->SetValue(FEngine->DecimalPlaces());
     };
     FEngine->OnClearToggles = [this](vexl::TObject*) { ShowToggles(); };
     FEngine->OnSetToggles = [this](vexl::TObject*) { ShowToggles(); };
@@ -226,8 +230,9 @@ void TMainForm::ShowToggles() {
 
 void TMainForm::DecimalPlacesChanged(int Value) {
     const auto Places = static_cast<vexl::Byte>(std::clamp(Value, 0, 18));
-    FEngine->SetDecimalPlaces(Places);
-    FDM.DefFormatter->FloatSettings()->SetDecimalPlaces(Places);
+    if (FEngine->DecimalPlaces() != Places) FEngine->SetDecimalPlaces(Places);
+    if (FDM.DefFormatter->FloatSettings()->DecimalPlaces() != Places)
+        FDM.DefFormatter->FloatSettings()->SetDecimalPlaces(Places);
     MemoryDisplay->setText(Q(FEngine->GetMemoryContents()) + QLatin1Char(' '));
 }
 
@@ -594,7 +599,7 @@ void TMainForm::StartUp() {
     UpdatePreferences();
     ClearPaperTrail();
     UpdateCustomConstants();
-    DPSpin->setValue(FEngine->DecimalPlaces());
+    DPSpin->SetValue(FEngine->DecimalPlaces());
     RefreshDisplays();
     RndDP = FEngine->DecimalPlaces();
     UpdateForm();

@@ -27,13 +27,13 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QKeyEvent;
 class QGridLayout;
 
 namespace vexl {
 class TVexlCalcEngine;
-}
+class TVexlSpinEdit;
+} // namespace vexl
 
 namespace quillon {
 
@@ -61,7 +61,7 @@ public:
     QWidget* CalcPanel = nullptr;
     QLabel* ValueDisplay = nullptr;
     QLabel* MemoryDisplay = nullptr;
-    QSpinBox* DPSpin = nullptr;
+    vexl::TVexlSpinEdit* DPSpin = nullptr;
     QWidget* PaperPanel = nullptr;
     QListWidget* LB = nullptr;
     QPushButton* Button(const char* Name) const;

@@ -7,10 +7,10 @@
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
 
+#include "Vexl.VCL.SpinEdits.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSpinBox>
 
 namespace {
 
@@ -81,10 +81,10 @@ TEST_F(MainFormTest, EnterGivesOneEqualsFromAnyControl) {
 TEST_F(MainFormTest, DigitsTypedIntoTheSpinGoToTheCalculator) {
     QTest::keyClicks(Form->DPSpin, QStringLiteral("25"));
     EXPECT_EQ(Display(), "25 ");
-    EXPECT_EQ(Form->DPSpin->value(), 4);
+    EXPECT_EQ(Form->DPSpin->Value(), 4);
     // The arrows still change the places.
     QTest::keyClick(Form->DPSpin, Qt::Key_Up);
-    EXPECT_EQ(Form->DPSpin->value(), 5);
+    EXPECT_EQ(Form->DPSpin->Value(), 5);
     EXPECT_EQ(Engine().DecimalPlaces(), 5);
     EXPECT_EQ(DM->DefFormatter->FloatSettings()->DecimalPlaces(), 5);
 }
@@ -305,7 +305,7 @@ TEST_F(MainFormTest, ControlsCarryTheirNames) {
 // Start-up and shutdown with the real preferences file
 
 TEST_F(MainFormTest, PreferencesSurviveARestart) {
-    Form->DPSpin->setValue(6);
+    Form->DPSpin->SetValue(6);
     Type("5");
     Key(Qt::Key_F7);
     Key(Qt::Key_P, Qt::AltModifier);
@@ -319,7 +319,7 @@ TEST_F(MainFormTest, PreferencesSurviveARestart) {
     EXPECT_EQ(Defaults.at("Paper Visible"), "0");
     EXPECT_EQ(Defaults.at("History Count"), "2");
 
-    EXPECT_EQ(Form->DPSpin->value(), 6);
+    EXPECT_EQ(Form->DPSpin->Value(), 6);
     EXPECT_EQ(Engine().DecimalPlaces(), 6);
     EXPECT_EQ(Memory(), "5 ");
     EXPECT_FALSE(Form->PaperPanel->isVisible());
@@ -367,7 +367,7 @@ TEST_F(OffScreenStartTest, StoredPositionOffEveryScreenStartsInReach) {
     const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(Area.intersects(Form->frameGeometry()));
     EXPECT_EQ(DS->Preferences.WindowLeft, -90000); // kept until the next save
-    EXPECT_EQ(Form->DPSpin->value(), 2);
+    EXPECT_EQ(Form->DPSpin->Value(), 2);
 }
 
 class DamagedPreferencesTest : public MainFormTest {
@@ -379,7 +379,7 @@ protected:
 };
 
 TEST_F(DamagedPreferencesTest, StartsWithTheInitialValues) {
-    EXPECT_EQ(Form->DPSpin->value(), 4);
+    EXPECT_EQ(Form->DPSpin->Value(), 4);
     Type("1+1=");
     EXPECT_EQ(Display(), "2 ");
     EXPECT_TRUE(apptest::fs::exists(PrefsFile() + ".bad"));
@@ -388,7 +388,7 @@ TEST_F(DamagedPreferencesTest, StartsWithTheInitialValues) {
 TEST_F(MainFormTest, NoSaveBeforeTheStartUpWork) {
     // A window closed before its start-up work never read the preferences: it must not
     // overwrite them with the initial values.
-    Form->DPSpin->setValue(7);
+    Form->DPSpin->SetValue(7);
     Close();
     apptest::WriteFile(PrefsFile(), "[Defaults]\nDecimal Places=9\n");
     DS = std::make_unique<quillon::TGeneralDS>();
@@ -400,7 +400,7 @@ TEST_F(MainFormTest, NoSaveBeforeTheStartUpWork) {
     EXPECT_EQ(apptest::ParseIni(apptest::ReadFile(PrefsFile())).at("Defaults").at("Decimal Places"),
               "9");
     Open();
-    EXPECT_EQ(Form->DPSpin->value(), 9);
+    EXPECT_EQ(Form->DPSpin->Value(), 9);
 }
 
 } // namespace
