@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillon {
 
@@ -663,6 +664,19 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
 
 namespace {
 
+struct TEnterHandler {
+    QPointer<QWidget> Window;
+    std::function<void()> Handler;
+};
+std::vector<TEnterHandler>& EnterHandlers() {
+    static std::vector<TEnterHandler> Handlers;
+    return Handlers;
+}
+
+bool IsEnter(const QKeyEvent* Key) {
+    return Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+}
+
 class TKeyFilter : public QObject {
 public:
     TKeyFilter(TMainForm& Form) : QObject(&Form), FForm(Form) {}
@@ -672,8 +686,19 @@ public:
         if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease) return false;
         // Only keys meant for this window: a dialog or menu keeps its own keys, Enter too.
         auto* Target = qobject_cast<QWidget*>(Watched);
-        if (!Target || Target->window() != &FForm) return false;
+        if (!Target) return false;
         auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Type == QEvent::KeyPress && IsEnter(Key)) {
+            auto& Handlers = EnterHandlers();
+            for (auto It = Handlers.rbegin(); It != Handlers.rend(); ++It)
+                if (It->Window && It->Window == Target->window()) {
+                    // Copied: the handler may close its dialog and pop itself.
+                    const std::function<void()> Handler = It->Handler;
+                    Handler();
+                    return true;
+                }
+        }
+        if (Target->window() != &FForm) return false;
         if (Type == QEvent::KeyRelease) {
             if (!Key->isAutoRepeat()) FForm.FormKeyUp();
             return false;
@@ -690,6 +715,19 @@ private:
 
 void InstallKeyFilter(TMainForm& Form) {
     qApp->installEventFilter(new TKeyFilter(Form));
+}
+
+void PushEnterHandler(QWidget* Window, std::function<void()> Handler) {
+    EnterHandlers().push_back({Window, std::move(Handler)});
+}
+
+void PopEnterHandler(QWidget* Window) {
+    auto& Handlers = EnterHandlers();
+    for (auto It = Handlers.rbegin(); It != Handlers.rend(); ++It)
+        if (It->Window == Window || !It->Window) {
+            Handlers.erase(std::next(It).base());
+            return;
+        }
 }
 
 } // namespace quillon

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -141,5 +142,11 @@ private:
 
 // Installs the application-wide key filter for Form (key preview and the Enter rule).
 void InstallKeyFilter(TMainForm& Form);
+
+// A dialog that handles Enter itself pushes a handler for its window while it is open and
+// pops it when it closes. The key filter gives a key-down of Enter to the newest handler
+// whose window receives it (consumed); the main window's own rule applies to its window only.
+void PushEnterHandler(QWidget* Window, std::function<void()> Handler);
+void PopEnterHandler(QWidget* Window);
 
 } // namespace quillon

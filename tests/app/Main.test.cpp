@@ -404,3 +404,26 @@ TEST_F(MainFormTest, NoSaveBeforeTheStartUpWork) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFormTest, ADialogsOwnEnterHandlerTakesItsEnterOnly) {
+    QWidget Dialog(nullptr, Qt::Dialog);
+    QPushButton Inside(&Dialog);
+    Dialog.show();
+    int Pressed = 0;
+    quillon::PushEnterHandler(&Dialog, [&] { ++Pressed; });
+    Type("2+2");
+    QTest::keyClick(&Inside, Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    EXPECT_EQ(Form->Eqn, "2+2"); // the calculator saw nothing
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    EXPECT_EQ(Display(), "4 ");
+    quillon::PopEnterHandler(&Dialog);
+    QTest::keyClick(&Inside, Qt::Key_Return);
+    EXPECT_EQ(Pressed, 1);
+    EXPECT_EQ(Form->Eqn, "2+2="); // a dialog keeps its keys from the calculator
+}
+
+} // namespace
