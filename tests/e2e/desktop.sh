@@ -42,8 +42,15 @@ start_app() {
     t0=$(date +%s%N)
     "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(xdotool search --sync --onlyvisible --name '^Quillon Pro$' | head -n1)
+    win=""
+    for _ in $(seq 1000); do
+        win=$(xdotool search --onlyvisible --name '^Quillon Pro$' 2>/dev/null | head -n1 || true)
+        [ -n "$win" ] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/app.log")"
+        sleep 0.01
+    done
     t1=$(date +%s%N)
+    [ -n "$win" ] || fail "no window mapped within 10 s"
     echo "launch to window mapped: $(((t1 - t0) / 1000000)) ms"
     # The start-up work has run once the trail shows its lines; give it a moment.
     sleep 0.5
