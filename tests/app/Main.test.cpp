@@ -427,3 +427,18 @@ TEST_F(MainFormTest, ADialogsOwnEnterHandlerTakesItsEnterOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFormTest, HintStateSwitchesTheKeysToolTips) {
+    EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
+    DS->Preferences.HintState = 0;
+    Form->UpdateHintSettings();
+    EXPECT_TRUE(Form->Button("SinBtn")->toolTip().isEmpty());
+    EXPECT_TRUE(Form->DPSpin->toolTip().isEmpty());
+    DS->Preferences.HintState = 1;
+    Form->UpdateHintSettings();
+    EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
+}
+
+} // namespace
