@@ -62,7 +62,9 @@ TAboutForm::TAboutForm(const TGeneralDS& DS, QWidget* Owner)
     auto* Strip = new QFrame(this);
     Strip->setObjectName(QStringLiteral("HeaderPanel"));
     Strip->setAutoFillBackground(true);
-    Strip->setBackgroundRole(QPalette::Base);
+    QPalette StripPalette = Strip->palette();
+    StripPalette.setColor(QPalette::Window, StripPalette.color(QPalette::Base));
+    Strip->setPalette(StripPalette);
     auto* Picture = new QLabel(Strip);
     Picture->setObjectName(QStringLiteral("AboutImg"));
     const QIcon AppIcon = QApplication::windowIcon();

@@ -137,6 +137,7 @@ TPaperComments TCommentForm::Settings() const {
 }
 
 void TCommentForm::ClearBtnClick() {
+    ClearBtn->setFocus(Qt::ShortcutFocusReason);
     TitleCB->setChecked(false);
     AuthorCB->setChecked(false);
     Title->clear();

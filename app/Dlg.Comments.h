@@ -28,8 +28,8 @@ public:
     // The six controls as settings.
     TPaperComments Settings() const;
 
-    // "Clear": title and author unchecked (their edits disabled) and emptied, "No Time
-    // Stamp", divider checked.
+    // "Clear" (also Alt+L): the focus moves to the button; title and author unchecked (their
+    // edits disabled) and emptied, "No Time Stamp", divider checked.
     void ClearBtnClick();
 
     QCheckBox* TitleCB = nullptr;

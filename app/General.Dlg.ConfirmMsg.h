@@ -1,6 +1,6 @@
 // The yes/no confirmation dialog: the header "Please Confirm" with the question picture,
-// the question centred in the body, "Yes" (the default, confirms) and "No" (cancels). Esc
-// and closing the window count as "No".
+// the question centred in the body, "Yes" (the default, confirms) and "No" (cancels). Enter
+// presses "Yes" unless the focus was moved to "No"; Esc and closing the window count as "No".
 #pragma once
 
 #include "General.Dlg.Msg.h"

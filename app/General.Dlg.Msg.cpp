@@ -51,7 +51,9 @@ TMsgFormBase::TMsgFormBase(const QString& CaptionSuffix, const QString& PictureN
     auto* Strip = new QFrame(this);
     Strip->setObjectName(QStringLiteral("HeaderPanel"));
     Strip->setAutoFillBackground(true);
-    Strip->setBackgroundRole(QPalette::Base);
+    QPalette StripPalette = Strip->palette();
+    StripPalette.setColor(QPalette::Window, StripPalette.color(QPalette::Base));
+    Strip->setPalette(StripPalette);
     Strip->setFrameShape(QFrame::NoFrame);
     HeaderImg = new QLabel(Strip);
     HeaderImg->setObjectName(QStringLiteral("HeaderImg"));
@@ -83,7 +85,6 @@ TMsgFormBase::TMsgFormBase(const QString& CaptionSuffix, const QString& PictureN
 
     FButtons = new QHBoxLayout();
     FButtons->setSpacing(8);
-    FButtons->addStretch(1);
 
     auto* Main = new QVBoxLayout(this);
     Main->setContentsMargins(0, 0, 0, 10);
@@ -98,6 +99,7 @@ TMsgFormBase::TMsgFormBase(const QString& CaptionSuffix, const QString& PictureN
     Main->addSpacing(14);
     auto* Row = new QHBoxLayout();
     Row->setContentsMargins(16, 0, 16, 0);
+    Row->addStretch(1);
     Row->addLayout(FButtons);
     Row->addStretch(1);
     Main->addLayout(Row);
@@ -108,9 +110,9 @@ QPushButton* TMsgFormBase::AddButton(const QString& Caption, const QString& Name
     auto* Btn = new QPushButton(Caption, this);
     Btn->setObjectName(Name);
     Btn->setMinimumWidth(80);
-    const bool First = FButtons->count() == 1; // only the leading stretch so far
-    Btn->setDefault(First);
-    Btn->setAutoDefault(First);
+    // The first button is the default; Enter presses the button that has the focus.
+    Btn->setAutoDefault(true);
+    Btn->setDefault(FButtons->count() == 0);
     connect(Btn, &QPushButton::clicked, this, Confirms ? &QDialog::accept : &QDialog::reject);
     FButtons->addWidget(Btn);
     return Btn;

@@ -42,7 +42,8 @@ public:
     QLabel* MsgLbl = nullptr;
 
 protected:
-    // A button of the bottom row; the first added is the default (Enter) button.
+    // A button of the bottom row; the first added is the default button, which Enter
+    // presses unless the focus is on another button.
     QPushButton* AddButton(const QString& Caption, const QString& Name, bool Confirms);
 
 private:

@@ -401,6 +401,14 @@ TEST_F(PaperTrailTest, DoubleClickOnALineTransfersIt) {
 // ---------------------------------------------------------------------------
 // Saving
 
+// Puts Name into the file dialog's name box, as the user types it. (selectFile leaves the
+// box alone while it has the focus.)
+void TypeFileName(QFileDialog* D, const std::string& Name) {
+    auto* Edit = D->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Edit, nullptr);
+    Edit->setText(QString::fromStdString(Name));
+}
+
 TEST_F(PaperTrailTest, SaveWritesEveryLineAsUtf8Text) {
     Keys("2+3=");
     Panel->AddLB("Grüße €");
@@ -444,7 +452,7 @@ TEST_F(PaperTrailTest, SaveDialogOffersTheDesignedChoicesInTheDocumentsFolder) {
         ASSERT_EQ(Selected.size(), 1);
         EXPECT_TRUE(Selected.first().endsWith(QStringLiteral("/quillon-papertrail.txt")))
             << Selected.first().toStdString();
-        D->selectFile(QString::fromStdString(Target));
+        TypeFileName(D, Target);
         static_cast<QDialog*>(D)->accept(); // QFileDialog::accept, which checks the name
     });
     EXPECT_TRUE(Panel->Save());
@@ -473,7 +481,7 @@ TEST_F(PaperTrailTest, AFailedSaveIsReportedAndTheTrailKept) {
             EXPECT_EQ(Box->icon(), QMessageBox::Critical);
             Box->accept();
         });
-        D->selectFile(QString::fromStdString(Gone + "/trail.txt"));
+        TypeFileName(D, Gone + "/trail.txt");
         static_cast<QDialog*>(D)->accept();
         fs::remove_all(Gone);
     });

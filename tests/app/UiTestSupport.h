@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +46,16 @@ void WhenModal(std::function<void(T*)> Act) {
         }
     });
     Timer->start();
+}
+
+// Lets the event loop run until Condition holds or about TimeoutMs milliseconds have
+// passed; returns whether it held.
+inline bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 3000) {
+    for (int Waited = 0; Waited < TimeoutMs; Waited += 10) {
+        if (Condition()) return true;
+        QTest::qWait(10);
+    }
+    return Condition();
 }
 
 // The widget as drawn, one image pixel per device-independent pixel.
