@@ -1,11 +1,10 @@
 #include "General.DM.Ui.h"
 
-#include "Vexl.System.Tools.h"
 #include "Vexl.VCL.UICtrl.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
+#include <QPalette>
 
 // The resources are compiled into the static library: the linker keeps them only when they
 // are registered by name.
@@ -37,16 +36,10 @@ QString BaseStyleSheet() {
 } // namespace
 
 QString StyleSheetFor(const TGeneralDM& DM) {
-    const TPreferences& P = DM.DS().Preferences;
     const QColor Display = ToQColor(DM.DefUICtrl->ColorSettings().ReadOnlyColor());
-    const QColor Paper = ToQColor(P.PaperColour);
-    const QColor PaperText = ToQColor(P.PaperFontColour);
     QString Sheet = BaseStyleSheet();
     Sheet += QStringLiteral("\nQLabel#ValueDisplay, QLabel#MemoryDisplay { background: %1; }\n")
                  .arg(Display.name());
-    // The paper's font is set on the list itself: its item height follows that font.
-    Sheet += QStringLiteral("QListWidget#LB { background: %1; color: %2; }\n")
-                 .arg(Paper.name(), PaperText.name());
     return Sheet;
 }
 
@@ -62,26 +55,6 @@ void UpdateHints(const TGeneralDM& DM) {
     Palette.setColor(QPalette::ToolTipBase, ToQColor(Look.Color));
     Palette.setColor(QPalette::ToolTipText, ToQColor(Look.FontColor));
     QApplication::setPalette(Palette, "QToolTip");
-}
-
-QString SaveDialogFolder(const TGeneralDM& DM) {
-    std::string Folder = vexl::ShellFolderPath(vexl::fkDocuments, true);
-    if (Folder.empty()) Folder = DM.DS().ExeFolder;
-    if (!Folder.empty() && Folder.back() != '/') Folder += '/';
-    return QString::fromStdString(Folder);
-}
-
-QString ExecuteSaveDialog(QWidget* Parent, const QString& Folder) {
-    QFileDialog Dialog(Parent);
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setFileMode(QFileDialog::AnyFile);
-    Dialog.setDirectory(Folder);
-    Dialog.selectFile(QStringLiteral("quillon-papertrail.txt"));
-    Dialog.setDefaultSuffix(QStringLiteral("txt"));
-    Dialog.setNameFilter(QStringLiteral("Text File (*.txt)"));
-    Dialog.setSizeGripEnabled(true);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return QString();
-    return Dialog.selectedFiles().first();
 }
 
 } // namespace quillon

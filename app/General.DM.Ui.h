@@ -1,6 +1,6 @@
 // The window side of the data module: the application-wide style (the display style sheet
-// with the colours of the preferences), the tool-tip settings, the save-file dialog of the
-// paper trail and the folders the windows start in.
+// with the colours of the preferences) and the tool-tip settings. The paper trail's save
+// dialog belongs to its panel (Main.PaperTrail).
 #pragma once
 
 #include "General.DM.h"
@@ -8,8 +8,6 @@
 
 #include <QColor>
 #include <QString>
-
-class QWidget;
 
 namespace quillon {
 
@@ -24,12 +22,5 @@ QString StyleSheetFor(const TGeneralDM& DM);
 void UpdateStyle(const TGeneralDM& DM);
 // Tool-tip look and timing of the preferences.
 void UpdateHints(const TGeneralDM& DM);
-
-// The folder the save dialog starts in: the user's documents folder, or the executable's
-// folder when there is none; with a trailing "/".
-QString SaveDialogFolder(const TGeneralDM& DM);
-// The paper trail's save dialog: file name "quillon-papertrail.txt" in Folder, default
-// extension ".txt", filter "Text File", asks before overwriting. Empty when cancelled.
-QString ExecuteSaveDialog(QWidget* Parent, const QString& Folder);
 
 } // namespace quillon

@@ -1,6 +1,9 @@
 #include "Main.Menus.h"
 
+#include "Dlg.About.h"
 #include "General.CustomConsts.h"
+#include "General.Dlg.ConfirmMsg.h"
+#include "General.Dlg.Msg.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
@@ -12,7 +15,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -115,15 +117,8 @@ std::span<const TConstantGroup> ConstantGroups() {
 }
 
 TMainMenus::TMainMenus(TMainForm& Form) : QObject(&Form), FForm(Form) {
-    Confirm = [this](const QString& Text) {
-        return QMessageBox::question(
-                   &FForm, QCoreApplication::applicationName() + QStringLiteral("- Confirmation"),
-                   Text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
-    };
-    Inform = [this](const QString& Text) {
-        QMessageBox::information(
-            &FForm, QCoreApplication::applicationName() + QStringLiteral("- Information"), Text);
-    };
+    Confirm = [this](const QString& Text) { return quillon::Confirm(Text, &FForm); };
+    Inform = [this](const QString& Text) { ShowInformation(Text, &FForm); };
 }
 
 TMainMenus::~TMainMenus() = default;
@@ -303,7 +298,8 @@ QMenu* TMainMenus::InfoPM() {
     FInfo->addAction(QStringLiteral("&Keyboard Shortcuts"))->setEnabled(false); // help: later
     FInfo->addAction(QStringLiteral("&Check for Updates"))->setEnabled(false);
     OpenBeside("&What's New", "whatsnew.txt");
-    FInfo->addAction(QStringLiteral("&About"))->setEnabled(false); // the About box: later
+    connect(FInfo->addAction(QStringLiteral("&About")), &QAction::triggered, this,
+            [this] { ShowAbout(FForm.DM().DS(), &FForm); });
     return FInfo;
 }
 

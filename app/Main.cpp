@@ -4,6 +4,7 @@
 #include "General.Preferences.h"
 #include "Main.Keys.h"
 #include "Main.Menus.h"
+#include "Main.PaperTrail.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Components.h"
@@ -14,13 +15,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -64,18 +62,14 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     Root->setSizeConstraint(QLayout::SetFixedSize);
 
     // The paper trail sits above the calculator keys.
-    PaperPanel = new QWidget(this);
-    PaperPanel->setObjectName(QStringLiteral("PaperPanel"));
-    auto* PaperLayout = new QHBoxLayout(PaperPanel);
-    PaperLayout->setContentsMargins(0, 0, 0, 0);
-    PaperLayout->setSpacing(2);
-    LB = new QListWidget(PaperPanel);
-    LB->setObjectName(QStringLiteral("LB"));
-    LB->setSelectionMode(QAbstractItemView::SingleSelection);
-    LB->setUniformItemSizes(true);
-    LB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PaperLayout->addWidget(LB);
-    connect(LB, &QListWidget::itemDoubleClicked, this, [this] { TransferFromPaper(); });
+    PaperPanel = new TPaperTrailPanel(DM.DS(), this);
+    PaperPanel->SetEngine(FEngine);
+    LB = PaperPanel->LB;
+    // A transferred value enters the expression text as every other value does; the
+    // panel's clear is an all clear, so the expression text starts again with it.
+    PaperPanel->OnTransfer = [this](vexl::Extended Value) { Eqn += ValueTextOf(Value); };
+    PaperPanel->OnClear = [this] { Eqn.clear(); };
+    PaperPanel->OnLayoutChange = [this] { UpdateLayout(); };
     Root->addWidget(PaperPanel);
 
     CalcPanel = new QWidget(this);
@@ -424,72 +418,45 @@ void TMainForm::FormKeyUp() {
 // Paper trail (the list and its operations; the panel's own buttons and dialogs join here)
 
 void TMainForm::AddLB(const QString& Line) {
-    if (LB->count() > 0 && LB->item(0)->text().isEmpty()) delete LB->takeItem(0);
-    auto* Item = new QListWidgetItem(Line);
-    Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LB->addItem(Item);
-    LB->setCurrentRow(LB->count() - 1);
-    LB->scrollToItem(LB->item(LB->count() - 1));
+    PaperPanel->AddLB(Line.toStdString());
 }
 
 QStringList TMainForm::TrailLines() const {
     QStringList Lines;
-    for (int I = 0; I < LB->count(); ++I) Lines << LB->item(I)->text();
+    for (const std::string& Line : PaperPanel->Lines()) Lines << Q(Line);
     return Lines;
 }
 
 int TMainForm::SelectedLine() const {
-    return LB->currentRow();
+    return PaperPanel->SelectedIndex();
 }
 
 void TMainForm::ClearPaperTrail() {
-    if (FDM.DS().Preferences.ACMemory) vexl::PressKey(*FEngine, vexl::TVexlCalcKey::MemoryClear);
-    vexl::PressKey(*FEngine, vexl::TVexlCalcKey::AllClear);
-    LB->clear();
-    for (int I = 0; I < FDM.DS().Preferences.PaperLines; ++I) LB->addItem(QString());
+    PaperPanel->Clear();
 }
 
 void TMainForm::CopyPaperLine() {
-    const int Row = LB->currentRow();
-    if (Row < 0) return;
-    QGuiApplication::clipboard()->setText(LB->item(Row)->text());
+    PaperPanel->CopyLine();
 }
 
 void TMainForm::CopyPaperAll() {
-    QString Text;
-    for (const QString& Line : TrailLines()) Text += Line + QStringLiteral("\r\n");
-    QGuiApplication::clipboard()->setText(Text);
+    PaperPanel->CopyAll();
 }
 
 void TMainForm::TransferFromPaper() {
-    const int Row = LB->currentRow();
-    if (Row < 0) return;
-    const vexl::Extended Value =
-        vexl::FloatFromText(LB->item(Row)->text().toStdString(), FormatSettings());
-    AddLB(QStringLiteral("Transfer from Paper Trail"));
-    EnterValue(Value);
+    PaperPanel->TransferValue();
 }
 
 void TMainForm::SavePaperTrail() {
-    const QString FileName = ExecuteSaveDialog(this, SaveDialogFolder(FDM));
-    if (FileName.isEmpty()) return;
-    QFile File(FileName);
-    QByteArray Data;
-    for (const QString& Line : TrailLines()) Data += Line.toUtf8() + '\n';
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Data) != Data.size() ||
-        !File.flush())
-        QMessageBox::critical(
-            this, windowTitle(),
-            QStringLiteral("Cannot write %1: %2").arg(FileName, File.errorString()));
+    PaperPanel->Save();
 }
 
 void TMainForm::PaperComment() {
-    // The comment dialog joins with the paper-trail panel.
+    PaperPanel->AddComment();
 }
 
 void TMainForm::TogglePaper() {
-    FDM.DS().Preferences.PaperVisible = !FDM.DS().Preferences.PaperVisible;
-    UpdateLayout();
+    PaperPanel->TogglePaperVisible();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -508,25 +475,16 @@ void TMainForm::UpdatePreferences() {
 }
 
 void TMainForm::UpdatePaperTrail() {
-    const TPreferences& P = FDM.DS().Preferences;
-    QFont Font(Q(P.PaperFont));
-    Font.setPointSize(P.PaperFontSize > 0 ? P.PaperFontSize : DefaultFontSize);
-    LB->setFont(Font);
+    PaperPanel->UpdatePaperTrail();
 }
 
 void TMainForm::UpdateLayout() {
-    const TPreferences& P = FDM.DS().Preferences;
-    const QFontMetrics Metrics(LB->font());
-    const int ItemHeight = Metrics.height() + Metrics.height() / 2;
-    const int ListHeight = ItemHeight * std::max(P.PaperLines, 1) + ItemHeight / 2;
+    // The panel may take the screen's height less the window frame and the calculator.
     const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
     const int Frame = frameGeometry().height() - geometry().height();
     const int Room = (Screen ? Screen->availableGeometry().height() : 10000) - Frame -
                      CalcPanel->sizeHint().height() - 16;
-    const int PanelHeight = std::max(0, std::min(ListHeight + 6, Room));
-    LB->setFixedHeight(std::max(0, PanelHeight - 6));
-    PaperPanel->setFixedHeight(PanelHeight);
-    PaperPanel->setVisible(P.PaperVisible);
+    PaperPanel->UpdateLayout(CalcPanel->sizeHint().width(), std::max(0, Room));
     layout()->activate();
 }
 
@@ -584,6 +542,7 @@ void TMainForm::StartUp() {
     Start = true;
     TPreferences& P = FDM.DS().Preferences;
     Button("PointBtn")->setText(Q(FormatSettings().DecimalSeparator));
+    PaperPanel->SetSaveFolder(TPaperTrailPanel::DefaultSaveFolder(FDM.DS()));
     FEngine->AllClear();
     FEngine->SetGradMode(true);
     ConnectEngineEvents();

@@ -40,6 +40,7 @@ namespace quillon {
 
 struct TKeyDef;
 class TMainMenus;
+class TPaperTrailPanel;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -63,7 +64,7 @@ public:
     QLabel* ValueDisplay = nullptr;
     QLabel* MemoryDisplay = nullptr;
     vexl::TVexlSpinEdit* DPSpin = nullptr;
-    QWidget* PaperPanel = nullptr;
+    TPaperTrailPanel* PaperPanel = nullptr;
     QListWidget* LB = nullptr;
     QPushButton* Button(const char* Name) const;
 
@@ -91,7 +92,7 @@ public:
     // The settings whose separators the engine uses.
     vexl::TFormatSettings FormatSettings() const;
 
-    // Paper trail.
+    // Paper trail (the panel's operations, with what the window adds to them).
     void AddLB(const QString& Line);
     QStringList TrailLines() const;
     int SelectedLine() const;

@@ -7,6 +7,7 @@
 #include "AppTestSupport.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "Main.PaperTrail.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
 

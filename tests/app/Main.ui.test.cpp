@@ -277,8 +277,8 @@ TEST_F(MainFormTest, AltPHidesAndShowsThePaperKeepingItsLines) {
 }
 
 TEST_F(MainFormTest, PaperSizeFollowsFontAndLines) {
-    const QFontMetrics Metrics(Form->LB->font());
-    const int Item = Metrics.height() + Metrics.height() / 2;
+    // The window lays the panel out for "PaperLines" lines of the panel's item height.
+    const int Item = Form->PaperPanel->ItemHeight();
     EXPECT_EQ(Form->LB->height(), Item * 12 + Item / 2);
     EXPECT_EQ(Form->PaperPanel->height(), Form->LB->height() + 6);
 }
