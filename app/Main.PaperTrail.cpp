@@ -240,7 +240,8 @@ bool TPaperTrailPanel::TransferValue() {
     const int Index = SelectedIndex();
     if (Index < 0) return false;
     const Extended Value =
-        PaperLineValue(Line(Index), PaperOperatorTexts(FEngine), vexl::DefaultFormatSettings());
+        PaperLineValue(Line(Index), PaperOperatorTexts(FEngine),
+                       LineSettings ? LineSettings() : vexl::DefaultFormatSettings());
     AddLB(PaperTransferLine);
     if (FEngine != nullptr) FEngine->InputValue(Value);
     if (OnTransfer) OnTransfer(Value);

@@ -163,6 +163,9 @@ public:
     std::function<void()> OnLayoutChange;
     // A save failed; by default the error is reported in a message box.
     std::function<void(const QString& Message)> OnSaveError;
+    // The separators the trail's numbers are written with (the calculator's formatter); the
+    // process-wide defaults when not set. A transfer reads the line with them.
+    std::function<vexl::TFormatSettings()> LineSettings;
 
     QListWidget* LB = nullptr;
     QPushButton* ClearPaperBtn = nullptr;

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "General.DM.Ui.h"
+#include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
 #include "Main.Keys.h"
 #include "Main.Menus.h"
@@ -70,6 +71,12 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     PaperPanel->OnTransfer = [this](vexl::Extended Value) { Eqn += ValueTextOf(Value); };
     PaperPanel->OnClear = [this] { Eqn.clear(); };
     PaperPanel->OnLayoutChange = [this] { UpdateLayout(); };
+    // The trail's numbers are read back with the separators the calculator writes them with.
+    PaperPanel->LineSettings = [this] { return FormatSettings(); };
+    // A failed save is reported in the application's warning dialog; the trail stays.
+    PaperPanel->OnSaveError = [this](const QString& Message) {
+        ShowWarning(QStringLiteral("Save Failed"), Message, this);
+    };
     Root->addWidget(PaperPanel);
 
     CalcPanel = new QWidget(this);

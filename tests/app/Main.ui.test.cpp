@@ -2,15 +2,25 @@
 // name, and what the window then shows (display, memory display, trail, toggles), what it
 // keeps as expression text, what reaches the clipboard and what is written to the
 // preferences file.
+#include "Dlg.About.h"
+#include "Dlg.Comments.h"
+#include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
+#include "Main.Menus.h"
 #include "MainTestSupport.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
 
 #include "Vexl.VCL.SpinEdits.h"
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -439,6 +449,209 @@ TEST_F(MainFormTest, HintStateSwitchesTheKeysToolTips) {
     DS->Preferences.HintState = 1;
     Form->UpdateHintSettings();
     EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// The paper-trail panel and the dialogs joined to the window
+
+namespace {
+
+// Runs Act on the modal dialog of type T once the window has opened it (polled every 10 ms,
+// given up after two seconds); Seen tells whether it came.
+template <class T, class F>
+void WhenModal(F Act, std::shared_ptr<bool> Seen, int Tries = 200) {
+    QTimer::singleShot(10, [Act, Seen, Tries]() mutable {
+        if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            *Seen = true;
+            Act(Dialog);
+        } else if (Tries > 0) {
+            WhenModal<T>(Act, Seen, Tries - 1);
+        }
+    });
+}
+
+QAction* MenuItem(QMenu* Menu, const char* Caption) {
+    for (QAction* Action : Menu->actions())
+        if (Action->text() == QString::fromUtf8(Caption)) return Action;
+    return nullptr;
+}
+
+TEST_F(MainFormTest, CommentKeyAddsTheDialogsLines) {
+    Type("5=");
+    const auto Seen = std::make_shared<bool>(false);
+    WhenModal<quillon::TCommentForm>(
+        [](quillon::TCommentForm* Dialog) {
+            Dialog->TitleCB->setChecked(true);
+            Dialog->Title->setText(QStringLiteral("Budget 2026"));
+            Dialog->DividerCB->setChecked(true);
+            QTest::mouseClick(Dialog->ExitBtn, Qt::LeftButton);
+        },
+        Seen);
+    Type("Y");
+    ASSERT_TRUE(*Seen);
+    const std::vector<std::string> Lines = Trail();
+    ASSERT_GE(Lines.size(), 2u);
+    EXPECT_EQ(Lines[Lines.size() - 2], "Budget 2026");
+    EXPECT_EQ(Lines.back(), "- - - - - - - - - - -");
+    EXPECT_TRUE(DS->PaperComments.UseTitle);
+    // The comment leaves the calculation as it was.
+    EXPECT_EQ(Display(), "5 ");
+    EXPECT_EQ(Form->Eqn, "5=");
+}
+
+TEST_F(MainFormTest, CancelledCommentAddsNothing) {
+    Type("5=");
+    const std::vector<std::string> Before = Trail();
+    const auto Seen = std::make_shared<bool>(false);
+    WhenModal<quillon::TCommentForm>(
+        [](quillon::TCommentForm* Dialog) {
+            Dialog->TitleCB->setChecked(true);
+            QTest::mouseClick(Dialog->CancelBtn, Qt::LeftButton);
+        },
+        Seen);
+    Click("PaperCommentsBtn");
+    ASSERT_TRUE(*Seen);
+    EXPECT_EQ(Trail(), Before);
+    EXPECT_FALSE(DS->PaperComments.UseTitle);
+}
+
+TEST_F(MainFormTest, PanelButtonsByMouseMatchTheirKeys) {
+    Type("7+8");
+    Click("ClearPaperBtn");
+    EXPECT_EQ(Trail(), std::vector<std::string>(12, ""));
+    EXPECT_EQ(Display(), "0 ");
+    EXPECT_EQ(Form->Eqn, "");
+
+    Type("6*7=");
+    Click("CopySelBtn");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    Click("CopyAllBtn");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("7\r\n=\r\n42\r\n")));
+
+    Type("a");
+    Form->Eqn.clear();
+    const auto Found = Form->LB->findItems(QStringLiteral("42"), Qt::MatchExactly);
+    ASSERT_FALSE(Found.isEmpty());
+    Form->LB->setCurrentItem(Found.back());
+    Click("TransferBtn");
+    EXPECT_EQ(Display(), "42 ");
+    EXPECT_EQ(Form->Eqn, "42");
+    // No panel button keeps the focus: typed keys still reach the calculator.
+    EXPECT_EQ(QApplication::focusWidget(), Form->CalcPanel);
+    Type("+1=");
+    EXPECT_EQ(Display(), "43 ");
+    EXPECT_EQ(Engine().EvaluateStr(Form->Eqn), 43);
+}
+
+TEST_F(MainFormTest, DoubleClickTransfersTheLine) {
+    Type("1234.5=a");
+    Form->Eqn.clear();
+    const auto Found = Form->LB->findItems(QStringLiteral("1,234.5"), Qt::MatchExactly);
+    ASSERT_FALSE(Found.isEmpty());
+    const QRect Rect = Form->LB->visualItemRect(Found.back());
+    // The events of a real double-click: a click, then the second press as a double-click.
+    QTest::mouseClick(Form->LB->viewport(), Qt::LeftButton, Qt::NoModifier, Rect.center());
+    QTest::mouseDClick(Form->LB->viewport(), Qt::LeftButton, Qt::NoModifier, Rect.center());
+    QTest::mouseRelease(Form->LB->viewport(), Qt::LeftButton, Qt::NoModifier, Rect.center());
+    EXPECT_EQ(Display(), "1,234.5 ");
+    EXPECT_EQ(Form->Eqn, "1234.5");
+    EXPECT_EQ(Trail().at(Trail().size() - 2), "Transfer from Paper Trail");
+}
+
+TEST_F(MainFormTest, TransferReadsTheCalculatorsSeparators) {
+    // A decimal comma and a thousands point: the line "1.234,5" is 1234.5, not 1.234.
+    DM->DefFormatter->FormatSettings()->SetUseRegional(false);
+    DM->DefFormatter->FormatSettings()->SetDecimalSeparator(",");
+    DM->DefFormatter->FormatSettings()->SetThousandSeparator(".");
+    Engine().InputValue(1234.5);
+    Type("=a");
+    Form->Eqn.clear();
+    const auto Found = Form->LB->findItems(QStringLiteral("1.234,5"), Qt::MatchExactly);
+    ASSERT_FALSE(Found.isEmpty()) << Form->TrailLines().join('|').toStdString();
+    Form->LB->setCurrentItem(Found.back());
+    Key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "1.234,5 ");
+    EXPECT_EQ(Form->Eqn, "1234,5");
+}
+
+TEST_F(MainFormTest, SaveKeyOpensTheSaveDialogInTheDocumentsFolder) {
+    Type("3=");
+    const std::vector<std::string> Before = Trail();
+    const auto Seen = std::make_shared<bool>(false);
+    QString Folder;
+    QStringList Chosen;
+    WhenModal<QFileDialog>(
+        [&](QFileDialog* Dialog) {
+            Folder = Dialog->directory().absolutePath();
+            Chosen = Dialog->selectedFiles();
+            Dialog->reject();
+        },
+        Seen);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(*Seen);
+    EXPECT_EQ(Folder, QDir(Form->PaperPanel->SaveFolder()).absolutePath());
+    ASSERT_EQ(Chosen.size(), 1);
+    EXPECT_TRUE(Chosen.first().endsWith(QStringLiteral("quillon-papertrail.txt")));
+    EXPECT_EQ(Trail(), Before); // cancelled: nothing written, nothing changed
+}
+
+TEST_F(MainFormTest, FailedSaveIsReportedInTheWarningDialog) {
+    Type("3=");
+    const std::vector<std::string> Before = Trail();
+    const auto Seen = std::make_shared<bool>(false);
+    QString Caption, Header, Body;
+    WhenModal<quillon::TMsgForm>(
+        [&](quillon::TMsgForm* Dialog) {
+            Caption = Dialog->windowTitle();
+            Header = Dialog->HeaderLbl->text();
+            Body = Dialog->MsgLbl->text();
+            QTest::mouseClick(Dialog->OkBtn, Qt::LeftButton);
+        },
+        Seen);
+    QString Error;
+    const QString Blocked = QString::fromStdString(DataFolder()) + QStringLiteral("/no/such/x.txt");
+    ASSERT_FALSE(Form->PaperPanel->SaveToFile(Blocked, Error));
+    ASSERT_TRUE(Form->PaperPanel->OnSaveError);
+    Form->PaperPanel->OnSaveError(Error);
+    ASSERT_TRUE(*Seen);
+    EXPECT_TRUE(Caption.endsWith(QStringLiteral("- Warning"))) << Caption.toStdString();
+    EXPECT_EQ(Header, QStringLiteral("Save Failed"));
+    EXPECT_TRUE(Body.contains(QStringLiteral("x.txt"))) << Body.toStdString();
+    EXPECT_EQ(Trail(), Before);
+}
+
+TEST_F(MainFormTest, LastErrorShowsTheInformationDialog) {
+    Type("1/0=");
+    const auto Seen = std::make_shared<bool>(false);
+    QString Caption, Header, Body;
+    WhenModal<quillon::TMsgForm>(
+        [&](quillon::TMsgForm* Dialog) {
+            Caption = Dialog->windowTitle();
+            Header = Dialog->HeaderLbl->text();
+            Body = Dialog->MsgLbl->text();
+            Dialog->OkBtn->click();
+        },
+        Seen);
+    QAction* Item = MenuItem(Form->Menus().InfoPM(), "Last &Error");
+    ASSERT_NE(Item, nullptr);
+    Item->trigger();
+    ASSERT_TRUE(*Seen);
+    EXPECT_TRUE(Caption.endsWith(QStringLiteral("- Information")));
+    EXPECT_EQ(Header, QStringLiteral("Information"));
+    EXPECT_TRUE(Body.contains(QStringLiteral("Last Error: "))) << Body.toStdString();
+}
+
+TEST_F(MainFormTest, AboutIsEnabledAndOpensTheAboutBox) {
+    QAction* Item = MenuItem(Form->Menus().InfoPM(), "&About");
+    ASSERT_NE(Item, nullptr);
+    EXPECT_TRUE(Item->isEnabled());
+    const auto Seen = std::make_shared<bool>(false);
+    WhenModal<quillon::TAboutForm>([](quillon::TAboutForm* Dialog) { Dialog->OkBtn->click(); },
+                                   Seen);
+    Item->trigger();
+    EXPECT_TRUE(*Seen);
 }
 
 } // namespace
