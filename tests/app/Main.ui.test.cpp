@@ -515,6 +515,13 @@ TEST_F(MainFormTest, CancelledCommentAddsNothing) {
     ASSERT_TRUE(*Seen);
     EXPECT_EQ(Trail(), Before);
     EXPECT_FALSE(DS->PaperComments.UseTitle);
+    // The lower-case key opens the same dialog.
+    const auto SeenAgain = std::make_shared<bool>(false);
+    WhenModal<quillon::TCommentForm>(
+        [](quillon::TCommentForm* Dialog) { Dialog->CancelBtn->click(); }, SeenAgain);
+    Type("y");
+    EXPECT_TRUE(*SeenAgain);
+    EXPECT_EQ(Trail(), Before);
 }
 
 TEST_F(MainFormTest, PanelButtonsByMouseMatchTheirKeys) {
