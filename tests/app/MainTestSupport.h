@@ -1,0 +1,90 @@
+// Test support for the window tests: a private settings folder (AppTestSupport), then the
+// data module and the main window as the program builds them, shown on the offscreen
+// platform with its start-up work done. Keys are typed into the calculator panel through
+// the application, so the window's key filter sees them as it sees real ones.
+#pragma once
+
+#include "AppTestSupport.h"
+#include "General.DM.h"
+#include "General.DS.h"
+#include "Main.PaperTrail.h"
+#include "Main.h"
+#include "Vexl.Calculator.Engine.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace apptest {
+
+class MainFormTest : public SettingsFolderTest {
+protected:
+    std::unique_ptr<quillon::TGeneralDS> DS;
+    std::unique_ptr<quillon::TGeneralDM> DM;
+    std::unique_ptr<quillon::TMainForm> Form;
+
+    void SetUp() override {
+        SettingsFolderTest::SetUp();
+        BeforeStart();
+        Open();
+    }
+    void TearDown() override {
+        Close();
+        SettingsFolderTest::TearDown();
+    }
+    // Runs before the window is created (write files the start-up should find).
+    virtual void BeforeStart() {}
+
+    void Open() {
+        DS = std::make_unique<quillon::TGeneralDS>();
+        DM = std::make_unique<quillon::TGeneralDM>(*DS);
+        Form = std::make_unique<quillon::TMainForm>(*DM);
+        quillon::InstallKeyFilter(*Form);
+        Form->show();
+        Form->StartUp();
+        Form->CalcPanel->setFocus();
+    }
+    // Shuts the window down as the program does and destroys it with the data module.
+    void Close() {
+        if (Form) Form->Shutdown();
+        Form.reset();
+        DM.reset();
+        DS.reset();
+    }
+    void Restart() {
+        Close();
+        Open();
+    }
+
+    vexl::TVexlCalcEngine& Engine() { return Form->Engine(); }
+    QWidget* Focus() {
+        QWidget* W = QApplication::focusWidget();
+        return W && W->window() == Form.get() ? W : Form->CalcPanel;
+    }
+    void Type(const char* Text) { QTest::keyClicks(Focus(), QString::fromUtf8(Text)); }
+    void Key(Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier) {
+        QTest::keyClick(Focus(), K, M);
+    }
+    void Click(const char* Name) {
+        QPushButton* Btn = Form->findChild<QPushButton*>(QString::fromLatin1(Name));
+        ASSERT_NE(Btn, nullptr) << Name;
+        QTest::mouseClick(Btn, Qt::LeftButton);
+    }
+    std::string Display() { return Form->ValueDisplay->text().toStdString(); }
+    std::string Memory() { return Form->MemoryDisplay->text().toStdString(); }
+    std::string Last() {
+        const QStringList Lines = Form->TrailLines();
+        return Lines.isEmpty() ? std::string() : Lines.back().toStdString();
+    }
+    std::vector<std::string> Trail() {
+        std::vector<std::string> Lines;
+        for (const QString& L : Form->TrailLines()) Lines.push_back(L.toStdString());
+        return Lines;
+    }
+};
+
+} // namespace apptest

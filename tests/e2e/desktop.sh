@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# End-to-end test of the desktop calculator: starts the built program in its own Xvfb with a
+# temporary HOME, types keys with xdotool, reads the X clipboard with xclip, closes with
+# Ctrl+X, checks the preferences file written to disk, starts again and checks that the
+# preferences were applied. Prints the time from launch to the window being mapped.
+# Usage: desktop.sh <path to quillon>
+set -euo pipefail
+app=$1
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display of our own: Xvfb picks a free number and reports it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LC_ALL=C.UTF-8 LANG=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+mkdir -p "$HOME"
+prefs="$XDG_CONFIG_HOME/QuillonPro/$(id -un).cfg"
+
+start_app() {
+    local t0 t1
+    t0=$(date +%s%N)
+    "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    win=""
+    for _ in $(seq 1000); do
+        win=$(xdotool search --onlyvisible --name '^Quillon Pro$' 2>/dev/null | head -n1 || true)
+        [ -n "$win" ] && break
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/app.log")"
+        sleep 0.01
+    done
+    t1=$(date +%s%N)
+    [ -n "$win" ] || fail "no window mapped within 10 s"
+    echo "launch to window mapped: $(((t1 - t0) / 1000000)) ms"
+    # The start-up work has run once the trail shows its lines; give it a moment.
+    sleep 0.5
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+
+stop_app() {
+    xdotool key ctrl+x
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then fail "Ctrl+X did not close the window"; fi
+    wait "$app_pid" || fail "the program ended with an error"
+    app_pid=""
+}
+
+clip() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# First run: no data folder yet.
+start_app
+xdotool type --delay 40 '2+3*4'
+xdotool key Return
+xdotool key ctrl+c
+sleep 0.3
+[ "$(clip)" = "14 " ] || fail "clipboard after 2+3*4 Enter and Ctrl+C: '$(clip)'"
+
+xdotool key F4
+sleep 0.3
+trail=$(clip | tr -d '\r')
+echo "$trail" | grep -qx "Precedence is ON" || fail "trail lacks the start-up line: $trail"
+echo "$trail" | grep -qx "14" || fail "trail lacks the result: $trail"
+clip | grep -q $'\r$' || fail "trail lines do not end in CR LF"
+
+# The memory keeps 14 across the restart; the decimal places go to 6.
+xdotool key F7
+for _ in 1 2; do xdotool key Up; done # nothing: the calculator panel has the focus
+height_before=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, a, "x"); print a[2]}')
+xdotool key alt+p
+sleep 0.3
+stop_app
+
+[ -f "$prefs" ] || fail "no preferences file at $prefs"
+grep -qx 'Initial=0' "$prefs" || fail "Initial not written as false"
+grep -qx 'Paper Visible=0' "$prefs" || fail "Paper Visible not written"
+grep -q '^Memory=14' "$prefs" || fail "Memory not written: $(grep Memory "$prefs")"
+grep -qx 'History Count=1' "$prefs" || fail "the result history not written"
+
+# Second run: the preferences apply.
+start_app
+height_after=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, a, "x"); print a[2]}')
+[ "$height_after" -lt "$height_before" ] ||
+    fail "paper trail still shown after restart ($height_before -> $height_after)"
+xdotool key F5
+sleep 0.3
+[ "$(clip)" = "14 " ] || fail "memory not restored: '$(clip)'"
+xdotool type --delay 40 '1/4'
+xdotool key KP_Enter
+xdotool key ctrl+Insert
+sleep 0.3
+[ "$(clip)" = "0.25 " ] || fail "clipboard after 1/4: '$(clip)'"
+stop_app
+echo "desktop end-to-end: OK"
