@@ -7,7 +7,10 @@
 QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libgmock-dev
     libbenchmark-dev clang-format libedit-dev)
 QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins)
-QUILLON_TEST_PACKAGES=(faketime clang libclang-rt-14-dev)
+# The end-to-end test: an X server of its own, keys typed into the window, the X clipboard
+# read back, and a font for the window's text.
+QUILLON_TEST_PACKAGES=(faketime clang libclang-rt-14-dev xvfb xauth xdotool xclip
+    fonts-dejavu-core)
 
 quillon_missing_packages() {
     local missing=()
