@@ -281,3 +281,33 @@ TEST(ReadSmallTextFile, FifoInPlaceOfTheFileDoesNotBlock) {
     std::string Text;
     EXPECT_FALSE(ReadSmallTextFile(Name, 100, Text));
 }
+
+namespace {
+
+std::string EnvOrEmpty(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value ? std::string(Value) : std::string();
+}
+
+} // namespace
+
+// Every test process starts in the test sandbox: a home folder of its own (never the
+// user's), the config folder inside it, UTC, the C.UTF-8 locale and the LeakSanitizer
+// suppressions. Run outside ctest, with the user's own environment, this fails.
+TEST(TestSandbox, EveryTestStartsWithTheWholeTestEnvironment) {
+    const std::string Home = EnvOrEmpty("HOME");
+    ASSERT_FALSE(Home.empty());
+    std::string RealHome;
+    if (const passwd* Entry = getpwuid(getuid()); Entry != nullptr && Entry->pw_dir != nullptr)
+        RealHome = Entry->pw_dir;
+    EXPECT_NE(fs::weakly_canonical(Home), fs::weakly_canonical(RealHome.empty() ? "/" : RealHome));
+    EXPECT_TRUE(fs::is_directory(Home)) << Home;
+    EXPECT_EQ(EnvOrEmpty("XDG_CONFIG_HOME"), Home + "/.config");
+    EXPECT_EQ(EnvOrEmpty("TZ"), "UTC");
+    EXPECT_EQ(EnvOrEmpty("LANG"), "C.UTF-8");
+    EXPECT_EQ(EnvOrEmpty("LC_ALL"), "C.UTF-8");
+    const std::string Lsan = EnvOrEmpty("LSAN_OPTIONS");
+    const std::string Key = "suppressions=";
+    ASSERT_EQ(Lsan.rfind(Key, 0), 0u) << Lsan;
+    EXPECT_TRUE(fs::is_regular_file(Lsan.substr(Key.size()))) << Lsan;
+}
