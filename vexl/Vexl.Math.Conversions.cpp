@@ -666,36 +666,50 @@ std::string DoubleToWidthText(int Width, Double Value, int Places, bool Brackets
 
 std::string InsertThousandSeparators(const std::string& Text, const TFormatSettings& Settings,
                                      bool LakhFormatting) {
+    // One pass over the bytes, so that a long entry costs time in proportion to its length:
+    // a digit is an ASCII digit that no continuation byte follows (a code point of its
+    // own), the integer part ends at the first decimal separator that is a whole code
+    // point.
     try {
         const std::string S = RemoveThousandSeparators(Text, Settings);
         if (S.empty()) return {};
-        const std::vector<std::string> Chars = SplitChars(S);
-        size_t Start = Chars.size();
-        for (size_t i = 0; i < Chars.size(); ++i) {
-            if (Chars[i] == Settings.DecimalSeparator) {
-                Start = i;
+        const std::string& Dec = Settings.DecimalSeparator;
+        const auto StartsCodePoint = [&S](size_t Pos) {
+            return Pos >= S.size() || !IsContinuation(static_cast<unsigned char>(S[Pos]));
+        };
+        size_t Start = S.size();
+        for (size_t Pos = Dec.empty() ? std::string::npos : S.find(Dec); Pos != std::string::npos;
+             Pos = S.find(Dec, Pos + 1)) {
+            if ((Pos == 0 || StartsCodePoint(Pos)) && StartsCodePoint(Pos + Dec.size())) {
+                Start = Pos;
                 break;
             }
         }
-        std::vector<std::string> Reversed;
+        // The byte positions after which a separator goes, from the right.
+        std::vector<size_t> Cuts;
         int Count = 0;
         int GroupSize = 3;
         for (size_t i = Start; i-- > 0;) {
-            if (Chars[i].size() == 1 && IsDigit(Chars[i][0])) {
-                ++Count;
-                if (Count > GroupSize) {
-                    Reversed.push_back(Settings.ThousandSeparator);
+            if (IsDigit(S[i]) && StartsCodePoint(i + 1)) {
+                if (++Count > GroupSize) {
+                    Cuts.push_back(i + 1);
                     Count = 1;
                     if (LakhFormatting) GroupSize = 2;
                 }
             } else {
                 Count = 0;
             }
-            Reversed.push_back(Chars[i]);
         }
         std::string Result;
-        for (auto It = Reversed.rbegin(); It != Reversed.rend(); ++It) Result += *It;
-        return Result + JoinChars(Chars, Start, Chars.size());
+        Result.reserve(S.size() + Cuts.size() * Settings.ThousandSeparator.size());
+        size_t From = 0;
+        for (auto It = Cuts.rbegin(); It != Cuts.rend(); ++It) {
+            Result.append(S, From, *It - From);
+            Result += Settings.ThousandSeparator;
+            From = *It;
+        }
+        Result.append(S, From, std::string::npos);
+        return Result;
     } catch (...) {
         return {};
     }

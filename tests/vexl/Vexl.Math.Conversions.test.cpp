@@ -338,6 +338,54 @@ TEST(InsertThousandSeparators, Table) {
     EXPECT_EQ(InsertThousandSeparators("12" + NNBSP + "34567,25", French()), Grouped);
 }
 
+// Characters of more than one byte: a digit with a stray continuation byte after it is no
+// digit, a multi-byte character ends a digit group, and the decimal separator counts only as
+// a whole character.
+TEST(InsertThousandSeparators, MultiByteCharacters) {
+    EXPECT_EQ(InsertThousandSeparators("12\u20AC34567", Inv()), "12\u20AC34,567");
+    EXPECT_EQ(InsertThousandSeparators("1234\x80"
+                                       "567",
+                                       Inv()),
+              "1234\x80"
+              "567");
+    EXPECT_EQ(InsertThousandSeparators("\x80\x80"
+                                       "1234",
+                                       Inv()),
+              "\x80\x80"
+              "1,234");
+    TFormatSettings Arabic = Inv();
+    Arabic.DecimalSeparator = "\u066B"; // bytes D9 AB
+    Arabic.ThousandSeparator = "\u066C";
+    EXPECT_EQ(InsertThousandSeparators("1234567\u066B"
+                                       "1234",
+                                       Arabic),
+              "1\u066C"
+              "234\u066C"
+              "567\u066B"
+              "1234");
+    // D9 AB followed by a continuation byte is a different character: no decimal separator.
+    EXPECT_EQ(InsertThousandSeparators("1234\xD9\xAB\x80"
+                                       "5678",
+                                       Arabic),
+              "1\u066C"
+              "234\xD9\xAB\x80"
+              "5\u066C"
+              "678");
+}
+
+// A long entry is grouped whole: every fourth character from the right is a separator.
+TEST(InsertThousandSeparators, LongDigitRun) {
+    const std::string Digits(100000, '7');
+    const std::string Grouped = InsertThousandSeparators(Digits + ".5", Inv());
+    ASSERT_EQ(Grouped.size(), Digits.size() + (Digits.size() - 1) / 3 + 2);
+    EXPECT_EQ(Grouped.substr(Grouped.size() - 2), ".5");
+    for (size_t i = Grouped.size() - 2; i-- > 0;) {
+        const size_t FromRight = Grouped.size() - 2 - i;
+        EXPECT_EQ(Grouped[i], FromRight % 4 == 0 ? ',' : '7') << i;
+        if (HasFailure()) break;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Width, split and integer texts
 
