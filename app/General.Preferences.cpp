@@ -38,10 +38,22 @@ int32_t ReadIntegerIn(TVexlStoreCtrl& S, const char* Ident, int32_t Current, int
     return (Value >= Min && Value <= Max) ? Value : Current;
 }
 
-// A font name: an empty text keeps the one in force.
-std::string ReadFontName(TVexlStoreCtrl& S, const char* Ident, const std::string& Current) {
+// A text preference: one longer than MaxPreferenceTextLength keeps the one in force.
+std::string ReadText(TVexlStoreCtrl& S, const char* Ident, const std::string& Current) {
     std::string Value = S.ReadString(Ident, Current);
+    return FitsPreferenceText(Value) ? Value : Current;
+}
+
+// A font name: an empty or too long text keeps the one in force.
+std::string ReadFontName(TVexlStoreCtrl& S, const char* Ident, const std::string& Current) {
+    std::string Value = ReadText(S, Ident, Current);
     return vexl::Trim(Value).empty() ? Current : Value;
+}
+
+// A text preference as it is stored: one too long to be read back is stored empty, which
+// reads back as "keep the value in force".
+void WriteText(TVexlStoreCtrl& S, const char* Ident, const std::string& Value) {
+    S.WriteString(Ident, FitsPreferenceText(Value) ? Value : std::string());
 }
 
 // "SciMax" and "SciMin": the formatter keeps them as doubles, so a value beyond the double
@@ -182,6 +194,10 @@ void ApplyPreset(TGeneralDM& DM, const TPreset& Preset) {
 
 } // namespace
 
+bool FitsPreferenceText(const std::string& Text) {
+    return Text.size() <= MaxPreferenceTextLength;
+}
+
 // ---------------------------------------------------------------------------
 // Password scrambling and the date text
 
@@ -306,10 +322,13 @@ void LoadPreferences(TGeneralDM& DM) {
     }
     P.BrowserDefault = S.ReadBoolean("Browser Default", P.BrowserDefault);
     P.UseProxy = S.ReadBoolean("UseProxy", P.UseProxy);
-    P.ProxyName = S.ReadString("Proxy Name", P.ProxyName);
-    P.ProxyUser = S.ReadString("Proxy User", P.ProxyUser);
-    UnscramblePassword(S.ReadString("Proxy Password", ScramblePassword(P.ProxyPassword)),
-                       P.ProxyPassword);
+    P.ProxyName = ReadText(S, "Proxy Name", P.ProxyName);
+    P.ProxyUser = ReadText(S, "Proxy User", P.ProxyUser);
+    if (std::string Password;
+        UnscramblePassword(S.ReadString("Proxy Password", ScramblePassword(P.ProxyPassword)),
+                           Password) &&
+        FitsPreferenceText(Password))
+        P.ProxyPassword = Password;
     P.ProxyPort = ReadIntegerIn(S, "Proxy Port", P.ProxyPort, 0, MaxProxyPort);
 
     // Result history: at most the entries the history keeps.
@@ -341,7 +360,7 @@ void SavePreferences(TGeneralDM& DM) {
     S.WriteInteger("Window Left", P.WindowLeft);
     S.WriteInteger("Window Top", P.WindowTop);
     S.WriteInteger("Window Style", P.WindowStyle);
-    S.WriteString("Font", P.Font);
+    WriteText(S, "Font", P.Font);
     S.WriteInteger("FontSize", P.FontSize);
     S.WriteColor("Read Only Color", C.ReadOnlyColor());
     S.WriteColor("On Focus Color", C.FocusColor());
@@ -371,10 +390,10 @@ void SavePreferences(TGeneralDM& DM) {
     S.WriteBoolean("Paper Visible", P.PaperVisible);
     S.WriteColor("PaperColour", P.PaperColour);
     S.WriteColor("PaperFontColour", P.PaperFontColour);
-    S.WriteString("PaperFont", P.PaperFont);
+    WriteText(S, "PaperFont", P.PaperFont);
     S.WriteInteger("PaperFontSize", P.PaperFontSize);
     S.WriteInteger("PaperLines", P.PaperLines);
-    S.WriteString("Printer Font", P.PrinterFont);
+    WriteText(S, "Printer Font", P.PrinterFont);
     S.WriteInteger("Printer FontSize", P.PrinterFontSize);
     S.WriteInteger("Margin Top", P.MarginTop);
     S.WriteInteger("Margin Bottom", P.MarginBottom);
@@ -390,9 +409,11 @@ void SavePreferences(TGeneralDM& DM) {
     S.WriteString("Last Update", DateToDigits(P.LastUpdate));
     S.WriteBoolean("Browser Default", P.BrowserDefault);
     S.WriteBoolean("UseProxy", P.UseProxy);
-    S.WriteString("Proxy Name", P.ProxyName);
-    S.WriteString("Proxy User", P.ProxyUser);
-    S.WriteString("Proxy Password", ScramblePassword(P.ProxyPassword));
+    WriteText(S, "Proxy Name", P.ProxyName);
+    WriteText(S, "Proxy User", P.ProxyUser);
+    S.WriteString(
+        "Proxy Password",
+        ScramblePassword(FitsPreferenceText(P.ProxyPassword) ? P.ProxyPassword : std::string()));
     S.WriteInteger("Proxy Port", P.ProxyPort);
 
     // Result history, newest first
