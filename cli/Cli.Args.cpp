@@ -1,10 +1,9 @@
 #include "Cli.Args.h"
 
+#include "Vexl.Math.Conversions.h"
+
 #include <charconv>
-#include <cmath>
-#include <locale.h>
 #include <map>
-#include <stdlib.h>
 
 namespace quillon::cli {
 
@@ -259,13 +258,10 @@ bool ParseCNumber(const std::string& Text, vexl::Extended& Value) {
         if (Digits() == 0) return false;
     }
     if (Pos != Text.size()) return false;
-    // The nearest Extended. A magnitude beyond the range is refused; one below the
+    // The nearest Extended, read as the library reads numbers: a magnitude beyond the range
+    // is refused, except the largest value as FormatCNumber writes it; one below the
     // smallest subnormal becomes 0, as the type gives it.
-    static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    vexl::Extended Result = strtold_l(Text.c_str(), nullptr, CLocale);
-    if (!std::isfinite(Result)) return false;
-    Value = Result;
-    return true;
+    return vexl::ParseCFloatText(Text[0] == '+' ? Text.substr(1) : Text, Value);
 }
 
 std::string FormatCNumber(vexl::Extended Value) {

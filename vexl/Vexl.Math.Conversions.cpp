@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <locale.h>
+#include <new>
+#include <stdlib.h>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace vexl {
@@ -422,6 +426,76 @@ bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std:
     return true;
 }
 
+// The number of significant digits the library writes for a type.
+template <typename T>
+constexpr int WrittenDigits = std::is_same_v<T, Double> ? 15 : 18;
+
+long double CText(const char* Text, long double*) {
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtold_l(Text, nullptr, C);
+}
+double CText(const char* Text, double*) {
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(Text, nullptr, C);
+}
+
+// Ascii ([-]digits[.digits][e[+-]digits]) with its exponent one less: a tenth of its value.
+std::string TenthOf(const std::string& Ascii) {
+    const size_t EPos = Ascii.find_first_of("eE");
+    long long Exp = 0;
+    if (EPos != std::string::npos) {
+        const char* First = Ascii.data() + EPos + 1;
+        if (*First == '+') ++First;
+        const auto Conv = std::from_chars(First, Ascii.data() + Ascii.size(), Exp);
+        if (Conv.ec == std::errc::result_out_of_range)
+            Exp = *First == '-' ? LLONG_MIN / 2 : LLONG_MAX / 2;
+    }
+    return Ascii.substr(0, EPos) + "e" + std::to_string(Exp - 1);
+}
+
+// Whether an ASCII number text beyond the range of T is no larger than the largest finite
+// value rounded to the digits the library writes, compared at a tenth of both values so
+// that neither overflows.
+template <typename T>
+bool WithinWrittenMaximum(const std::string& Ascii) {
+    static const T BoundTenth = [] {
+        char Buf[64];
+        const auto Conv = std::to_chars(Buf, Buf + sizeof Buf, std::numeric_limits<T>::max(),
+                                        std::chars_format::scientific, WrittenDigits<T> - 1);
+        T Bound = 0;
+        const std::string Tenth = TenthOf(std::string(Buf, Conv.ptr));
+        std::from_chars(Tenth.data(), Tenth.data() + Tenth.size(), Bound);
+        return std::max(Bound, std::numeric_limits<T>::max() / 10);
+    }();
+    const std::string Tenth = TenthOf(Ascii);
+    T Scaled = 0;
+    const auto Conv = std::from_chars(Tenth.data(), Tenth.data() + Tenth.size(), Scaled);
+    return Conv.ec == std::errc() && std::fabs(Scaled) <= BoundTenth;
+}
+
+// Reads an ASCII number text that NormaliseNumber built (or one of the same grammar).
+template <typename T>
+bool ReadAsciiNumber(const std::string& Ascii, T& Value) {
+    T Result = 0;
+    const char* End = Ascii.data() + Ascii.size();
+    const auto Conv = std::from_chars(Ascii.data(), End, Result, std::chars_format::general);
+    if (Conv.ptr != End) return false;
+    if (Conv.ec == std::errc::result_out_of_range) {
+        // The C reader rounds a text below the normal range to the nearest subnormal (or 0)
+        // and one beyond the range to infinity.
+        Result = CText(Ascii.c_str(), static_cast<T*>(nullptr));
+        if (std::isinf(Result)) {
+            if (!WithinWrittenMaximum<T>(Ascii)) return false;
+            Result = std::copysign(std::numeric_limits<T>::max(), Result);
+        }
+    } else if (Conv.ec != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(Result)) return false;
+    Value = Result;
+    return true;
+}
+
 template <typename T>
 bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& Value) {
     Value = 0;
@@ -451,16 +525,7 @@ bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& 
         long long DecimalExponent = 0;
         if (!NormaliseNumber(Rest, Settings, Ascii, DecimalExponent)) return false;
         T Result = 0;
-        const auto Conv = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result,
-                                          std::chars_format::general);
-        if (Conv.ec == std::errc::result_out_of_range) {
-            // Too large fails; too small for the type reads as zero.
-            if (DecimalExponent > 0) return false;
-            Result = 0;
-        } else if (Conv.ec != std::errc() || Conv.ptr != Ascii.data() + Ascii.size()) {
-            return false;
-        }
-        if (!std::isfinite(Result)) return false;
+        if (!ReadAsciiNumber(Ascii, Result)) return false;
         Value = Negative ? -Result : Result;
         return true;
     } catch (...) {
@@ -1001,6 +1066,34 @@ Double DoubleFromText(const std::string& Text) {
 Extended FloatFromTextDef(const std::string& Text, Extended Default) {
     Extended Value = 0;
     return ParseFloatText(Text, DefaultFormatSettings(), Value) ? Value : Default;
+}
+
+bool ParseCFloatText(const std::string& Text, Extended& Value) {
+    // The grammar of NormaliseNumber's output: [-] digits [. digits] [(e|E) [+-] digits].
+    size_t Pos = 0;
+    const auto Digits = [&] {
+        const size_t Start = Pos;
+        while (Pos < Text.size() && IsDigit(Text[Pos])) ++Pos;
+        return Pos - Start;
+    };
+    if (Pos < Text.size() && Text[Pos] == '-') ++Pos;
+    size_t Mantissa = Digits();
+    if (Pos < Text.size() && Text[Pos] == '.') {
+        ++Pos;
+        Mantissa += Digits();
+    }
+    if (Mantissa == 0) return false;
+    if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
+        ++Pos;
+        if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
+        if (Digits() == 0) return false;
+    }
+    if (Pos != Text.size()) return false;
+    try {
+        return ReadAsciiNumber(Text, Value);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool ParseIntText(const std::string& Text, const TFormatSettings& Settings, Integer& Value) {

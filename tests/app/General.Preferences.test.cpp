@@ -8,6 +8,7 @@
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <limits>
 #include <memory>
 
 using namespace quillon;
@@ -521,6 +522,20 @@ TEST_F(PreferencesTest, OverlongTextsAreRefusedSoTheSavedFileStaysReadable) {
     EXPECT_EQ(Again.at("Defaults").at("PaperFont"), std::string(MaxPreferenceTextLength, 'q'));
     EXPECT_EQ(Again.at("Defaults").at("Proxy User"), "");
     EXPECT_EQ(Again.at("Defaults").at("Proxy Password"), "");
+}
+
+// A memory register and history entries at the ends of the range survive a restart.
+TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
+    const Extended Max = std::numeric_limits<Extended>::max();
+    Open();
+    P().UseMemory = true;
+    Calc().SetMemory(-Max);
+    DS->ResultHistory = {Max, -Max};
+    SaveToDisk();
+    Open();
+    LoadPreferences(*DM);
+    EXPECT_EQ(LoadStartupMemory(*DM), -Max);
+    EXPECT_EQ(DS->ResultHistory, (std::vector<Extended>{Max, -Max}));
 }
 
 TEST_F(PreferencesTest, CustomColoursAreReadAndWritten) {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +152,9 @@ TEST_F(StoreFixture, ExtendedTextAndRoundTrip) {
         {3.14159L, 2, "3.14", false},
         {2.5L, 0, "3", false},
         {2.5L, 40, "2.5", true}, // places are held at 18
+        // The largest values: their 18 digits round up beyond the range, yet read back.
+        {std::numeric_limits<Extended>::max(), 18, "1.18973149535723177E+4932", true},
+        {-std::numeric_limits<Extended>::max(), 18, "-1.18973149535723177E+4932", true},
     };
     auto S = Store(stBufferedIniFile, File());
     for (size_t I = 0; I < std::size(Cases); ++I)
