@@ -369,10 +369,8 @@ TIntRead ReadInt64(const std::string& S) {
 
 // Checks the decimal-number grammar (optional spaces, sign, digits with an optional
 // decimal separator and fraction, optional exponent, optional spaces) and builds
-// the ASCII copy that std::from_chars reads. DecimalExponent receives a rough
-// decimal magnitude used to tell overflow from underflow.
-bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std::string& Ascii,
-                     long long& DecimalExponent) {
+// the ASCII copy that std::from_chars reads.
+bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std::string& Ascii) {
     size_t i = 0;
     Ascii.clear();
     while (i < S.size() && S[i] == ' ') ++i;
@@ -381,12 +379,7 @@ bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std:
         ++i;
     }
     size_t MantissaDigits = 0;
-    long long IntDigits = 0; // significant integer digits
-    long long LeadingFracZeros = 0;
-    bool SeenNonZero = false;
     while (i < S.size() && IsDigit(S[i])) {
-        if (S[i] != '0') SeenNonZero = true;
-        if (SeenNonZero) ++IntDigits;
         Ascii += S[i++];
         ++MantissaDigits;
     }
@@ -395,35 +388,24 @@ bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std:
         Ascii += '.';
         i += Sep.size();
         while (i < S.size() && IsDigit(S[i])) {
-            if (S[i] != '0') SeenNonZero = true;
-            if (!SeenNonZero) ++LeadingFracZeros;
             Ascii += S[i++];
             ++MantissaDigits;
         }
     }
     if (MantissaDigits == 0) return false;
-    long long Exp = 0;
     if (i < S.size() && (S[i] == 'e' || S[i] == 'E')) {
         Ascii += 'e';
         ++i;
-        bool ExpNeg = false;
-        if (i < S.size() && (S[i] == '+' || S[i] == '-')) {
-            ExpNeg = S[i] == '-';
-            Ascii += S[i++];
-        }
+        if (i < S.size() && (S[i] == '+' || S[i] == '-')) Ascii += S[i++];
         size_t ExpDigits = 0;
         while (i < S.size() && IsDigit(S[i])) {
-            if (Exp < 1000000000LL) Exp = Exp * 10 + (S[i] - '0');
             Ascii += S[i++];
             ++ExpDigits;
         }
         if (ExpDigits == 0) return false;
-        if (ExpNeg) Exp = -Exp;
     }
     while (i < S.size() && S[i] == ' ') ++i;
-    if (i != S.size()) return false;
-    DecimalExponent = Exp + (IntDigits > 0 ? IntDigits : -LeadingFracZeros);
-    return true;
+    return i == S.size();
 }
 
 // The number of significant digits the library writes for a type.
@@ -522,8 +504,7 @@ bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& 
         if (Rest.empty()) return false;
 
         std::string Ascii;
-        long long DecimalExponent = 0;
-        if (!NormaliseNumber(Rest, Settings, Ascii, DecimalExponent)) return false;
+        if (!NormaliseNumber(Rest, Settings, Ascii)) return false;
         T Result = 0;
         if (!ReadAsciiNumber(Ascii, Result)) return false;
         Value = Negative ? -Result : Result;
