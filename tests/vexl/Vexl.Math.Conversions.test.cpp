@@ -699,7 +699,9 @@ TEST(ParseFloatText, ExtremesReadBack) {
         }
         Extended Back = 0;
         ASSERT_TRUE(ParseCFloatText(Digits, Back)) << Digits;
-        if (std::fabs(V) != L::min()) EXPECT_EQ(Back, V) << Digits;
+        if (std::fabs(V) != L::min()) {
+            EXPECT_EQ(Back, V) << Digits;
+        }
     }
     // Beyond the largest value rounded to 18 digits is overflow; the subnormals read to the
     // nearest one.
@@ -734,7 +736,9 @@ TEST(ParseCFloatText, OnlyPlainCNotation) {
     for (const auto& C : Cases) {
         Extended V = 0;
         EXPECT_EQ(ParseCFloatText(C.Text, V), C.Ok) << C.Text;
-        if (C.Ok) EXPECT_EQ(V, C.Value) << C.Text;
+        if (C.Ok) {
+            EXPECT_EQ(V, C.Value) << C.Text;
+        }
     }
 }
 
