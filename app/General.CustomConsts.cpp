@@ -1,10 +1,14 @@
 #include "General.CustomConsts.h"
 
+#include "General.DM.h"
 #include "General.DS.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Tools.h"
 #include "Vexl.System.Tools.h"
 #include "Vexl.VCL.StoreCtrls.h"
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace quillon {
 
@@ -19,14 +23,23 @@ std::vector<std::string> CustomConstantPlaceholders() {
     return Lines;
 }
 
+std::string FitCustomConstantLine(std::string Line) {
+    if (Line.size() <= MaxCustomConstantLineLength) return Line;
+    size_t Cut = MaxCustomConstantLineLength;
+    // Back to the start of the character the limit falls into.
+    while (Cut > 0 && (static_cast<unsigned char>(Line[Cut]) & 0xC0) == 0x80) --Cut;
+    Line.resize(Cut);
+    return Line;
+}
+
 std::vector<std::string> CustomConstantsFromText(std::string_view Text) {
-    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+    Text = vexl::SkipByteOrderMarks(Text);
     std::vector<std::string> Lines;
     size_t Pos = 0;
     while (Pos < Text.size()) {
         size_t End = Text.find_first_of("\r\n", Pos);
         if (End == std::string_view::npos) End = Text.size();
-        Lines.emplace_back(Text.substr(Pos, End - Pos));
+        Lines.push_back(FitCustomConstantLine(std::string(Text.substr(Pos, End - Pos))));
         Pos = End;
         if (Pos < Text.size() && Text[Pos] == '\r') ++Pos;
         if (Pos < Text.size() && Text[Pos] == '\n') ++Pos;
@@ -37,9 +50,12 @@ std::vector<std::string> CustomConstantsFromText(std::string_view Text) {
 std::string CustomConstantsToText(const std::vector<std::string>& Lines) {
     std::string Text;
     for (const std::string& Line : Lines) {
-        for (char Ch : Line) Text += (Ch == '\r' || Ch == '\n') ? ' ' : Ch;
+        for (char Ch : FitCustomConstantLine(Line)) Text += (Ch == '\r' || Ch == '\n') ? ' ' : Ch;
         Text += '\n';
     }
+    // A first line that begins with a byte-order mark would lose it when read back.
+    const std::string_view Kept = vexl::SkipByteOrderMarks(Text);
+    if (Kept.size() != Text.size()) Text.erase(0, Text.size() - Kept.size());
     return Text;
 }
 
@@ -54,7 +70,16 @@ std::vector<std::string> LoadCustomConstants(const std::string& FileName) {
 }
 
 void SaveCustomConstants(const std::string& FileName, const std::vector<std::string>& Lines) {
-    vexl::SaveTextFileAtomic(FileName, CustomConstantsToText(Lines));
+    vexl::SaveTextFileAtomic(FileName, CustomConstantsToText(Lines), MaxCustomConstantsFileSize);
+}
+
+bool SetAsideUnreadableCustomConstants(const std::string& FileName) {
+    struct stat St {};
+    if (FileName.empty() || ::stat(FileName.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+        return false;
+    std::string Text;
+    if (vexl::ReadSmallTextFile(FileName, MaxCustomConstantsFileSize, Text)) return false;
+    return std::rename(FileName.c_str(), (FileName + CorruptFileSuffix).c_str()) == 0;
 }
 
 std::string CustomConstantName(const std::string& Line) {

@@ -71,7 +71,11 @@ TGeneralDM::TGeneralDM(TGeneralDS& DS, vexl::TComponent* AOwner)
     FDS.PreferencesFile = PreferencesFileFor(FDS.DataFolder, FDS.LoginName);
     FDS.CustomConstantsFile = FDS.DataFolder + CustomConstantsFileName;
     FDS.PaperComments.Author = FDS.LoginName;
+    // Temporary files that a save killed midway left beside the two files go first.
+    vexl::RemoveStaleTemporaryFiles(FDS.PreferencesFile);
+    vexl::RemoveStaleTemporaryFiles(FDS.CustomConstantsFile);
     FCorruptFileSetAside = SetAsideCorruptFile(FDS.PreferencesFile);
+    FCustomConstantsSetAside = SetAsideUnreadableCustomConstants(FDS.CustomConstantsFile);
     FDS.CustomConstants = LoadCustomConstants(FDS.CustomConstantsFile);
 
     // The components, in the order they depend on each other; they are destroyed in the

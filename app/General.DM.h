@@ -21,7 +21,9 @@
 // A preferences file that is not text (a NUL byte, malformed UTF-8), that is larger than the
 // store reads or that cannot be read is moved aside to "<file>.bad" before anything is read,
 // so the run starts with the initial values, the next save writes a whole new file, and what
-// the damaged file held is not overwritten.
+// the damaged file held is not overwritten. A custom constants file too large to read is
+// moved aside the same way. Temporary files that an interrupted save left beside either file
+// are removed first.
 //
 // The window-related parts of the data module (the shaped tool-tip component, the save
 // dialog, the HTTP download of the version check, and applying the display style and the
@@ -118,6 +120,9 @@ public:
 
     // Whether a damaged preferences file was moved aside at creation.
     bool CorruptFileSetAside() const { return FCorruptFileSetAside; }
+    // Whether a custom constants file too large to read was moved aside at creation (to
+    // "customconsts.cfg.bad"; the list then holds the placeholders).
+    bool CustomConstantsSetAside() const { return FCustomConstantsSetAside; }
 
     // Writes the buffered preferences to disk now (the store is closed and reopens on the
     // next use). Raises vexl::EIniFileException when the file cannot be written; the file on
@@ -127,6 +132,7 @@ public:
 private:
     TGeneralDS& FDS;
     bool FCorruptFileSetAside = false;
+    bool FCustomConstantsSetAside = false;
 };
 
 } // namespace quillon

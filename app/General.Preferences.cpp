@@ -144,6 +144,10 @@ void ApplyPreset(TGeneralDM& DM, const TPreset& Preset) {
 
 } // namespace
 
+bool FitsPreferenceText(const std::string& Text) {
+    return Text.size() <= MaxPreferenceTextLength;
+}
+
 // ---------------------------------------------------------------------------
 // Password scrambling and the date text
 
@@ -207,11 +211,17 @@ void LoadPreference(TGeneralDM& DM, const TPreference& Pref) {
         break;
     }
     case TPreferenceKind::Colour: Pref.SetInt(DM, S.ReadColor(Key, Pref.GetInt(DM))); break;
-    case TPreferenceKind::Text: Pref.SetText(DM, S.ReadString(Key, Pref.GetText(DM))); break;
+    case TPreferenceKind::Text: {
+        // A text too long to be written back keeps the one in force.
+        const std::string Value = S.ReadString(Key, Pref.GetText(DM));
+        if (FitsPreferenceText(Value)) Pref.SetText(DM, Value);
+        break;
+    }
     case TPreferenceKind::FontName: {
         const std::string Current = Pref.GetText(DM);
         const std::string Value = S.ReadString(Key, Current);
-        Pref.SetText(DM, vexl::Trim(Value).empty() ? Current : Value);
+        const bool Keep = vexl::Trim(Value).empty() || !FitsPreferenceText(Value);
+        Pref.SetText(DM, Keep ? Current : Value);
         break;
     }
     case TPreferenceKind::Number: {
@@ -228,9 +238,10 @@ void LoadPreference(TGeneralDM& DM, const TPreference& Pref) {
         break;
     }
     case TPreferenceKind::Password: {
-        std::string Password = Pref.GetText(DM);
-        UnscramblePassword(S.ReadString(Key, ScramblePassword(Password)), Password);
-        Pref.SetText(DM, Password);
+        std::string Password;
+        if (UnscramblePassword(S.ReadString(Key, ScramblePassword(Pref.GetText(DM))), Password) &&
+            FitsPreferenceText(Password))
+            Pref.SetText(DM, Password);
         break;
     }
     }
@@ -249,12 +260,23 @@ void SavePreference(TGeneralDM& DM, const TPreference& Pref) {
         break;
     case TPreferenceKind::Colour: S.WriteColor(Key, Pref.GetInt(DM)); break;
     case TPreferenceKind::Text:
-    case TPreferenceKind::FontName: S.WriteString(Key, Pref.GetText(DM)); break;
+    case TPreferenceKind::FontName: {
+        // One too long to be read back is stored empty, which reads back as "keep the
+        // value in force".
+        const std::string Value = Pref.GetText(DM);
+        S.WriteString(Key, FitsPreferenceText(Value) ? Value : std::string());
+        break;
+    }
     case TPreferenceKind::Number: S.WriteExtended(Key, StoredDecimals, Pref.GetNumber(DM)); break;
     case TPreferenceKind::Date:
         S.WriteString(Key, DateToDigits(static_cast<TDateTime>(Pref.GetNumber(DM))));
         break;
-    case TPreferenceKind::Password: S.WriteString(Key, ScramblePassword(Pref.GetText(DM))); break;
+    case TPreferenceKind::Password: {
+        const std::string Password = Pref.GetText(DM);
+        S.WriteString(Key,
+                      ScramblePassword(FitsPreferenceText(Password) ? Password : std::string()));
+        break;
+    }
     }
 }
 

@@ -31,6 +31,14 @@
 
 namespace quillon {
 
+// The longest text preference (font names, proxy name, user and password), in bytes. A
+// longer text is refused wherever it is set: loading keeps the value in force, saving stores
+// it empty, and the preferences dialog is to refuse it (FitsPreferenceText). Together with the
+// store's limit on the whole file this keeps every saved preferences file readable at the next
+// start.
+inline constexpr size_t MaxPreferenceTextLength = 1024;
+bool FitsPreferenceText(const std::string& Text);
+
 // The scrambling key of the proxy password (10 characters).
 inline constexpr const char* ProxyPasswordKey = "qL7#vW2!xZ";
 

@@ -1,7 +1,9 @@
 // Throughput of the calculator's hot paths: keys pressed on the engine, expressions
-// evaluated by EvaluateStr, and the fixed-point text every displayed value goes through.
-// The counters report items per second (keys, expressions, conversions).
+// evaluated by EvaluateStr, the fixed-point text every displayed value goes through, and
+// long entries (typed, pasted, grouped) by their length. The counters report items per
+// second (keys, expressions, conversions, digits).
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.SysUtils.h"
 
@@ -114,5 +116,93 @@ void BM_FloatToFixedText(benchmark::State& State) {
     State.SetLabel("conversions");
 }
 BENCHMARK(BM_FloatToFixedText)->Arg(4)->Arg(18);
+
+// The shared formatter as the application sets it: thousands grouping on.
+vexl::TVexlFloatFormatter& GroupingFormatter() {
+    static vexl::TVexlFloatFormatter Formatter;
+    Formatter.SetShowThousands(true);
+    Formatter.SetTrimTrailingZeroes(true);
+    return Formatter;
+}
+
+// Typing (or pasting, which presses the same keys) an entry of N digits with grouping on,
+// then reading the display once, as quillon-cli does: the time should grow in proportion
+// to N (argument: N).
+void BM_TypeLongEntry(benchmark::State& State) {
+    PinSettings();
+    const int64_t Digits = State.range(0);
+    TVexlCalcEngine Engine;
+    Engine.SetFormatter(&GroupingFormatter());
+    for (auto _ : State) {
+        Engine.AllClear();
+        for (int64_t I = 0; I < Digits; ++I) Digit(Engine, static_cast<int>(1 + I % 9));
+        benchmark::DoNotOptimize(Engine.GetDisplayStr());
+    }
+    State.SetItemsProcessed(State.iterations() * Digits);
+    State.SetComplexityN(Digits);
+    State.SetLabel("digits typed");
+}
+BENCHMARK(BM_TypeLongEntry)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// One more digit on an entry of N digits with the display read after the key, as the window
+// shows it: one grouping of the whole entry per key (argument: N).
+void BM_KeyOnLongEntry(benchmark::State& State) {
+    PinSettings();
+    const int64_t Digits = State.range(0);
+    TVexlCalcEngine Engine;
+    Engine.SetFormatter(&GroupingFormatter());
+    for (int64_t I = 0; I < Digits; ++I) Digit(Engine, static_cast<int>(1 + I % 9));
+    for (auto _ : State) {
+        Digit(Engine, 7);
+        benchmark::DoNotOptimize(Engine.GetDisplayStr());
+        State.PauseTiming();
+        Engine.InputBackspace();
+        State.ResumeTiming();
+    }
+    State.SetComplexityN(Digits);
+    State.SetLabel("keys");
+}
+BENCHMARK(BM_KeyOnLongEntry)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// InsertThousandSeparators over a number text of N digits (argument: N).
+void BM_GroupLongNumber(benchmark::State& State) {
+    const vexl::TFormatSettings Settings = vexl::InvariantFormatSettings();
+    const std::string Text = std::string(static_cast<size_t>(State.range(0)), '8') + ".25";
+    for (auto _ : State) benchmark::DoNotOptimize(vexl::InsertThousandSeparators(Text, Settings));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetComplexityN(State.range(0));
+    State.SetLabel("digits");
+}
+BENCHMARK(BM_GroupLongNumber)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// EvaluateStr over "var1" repeated N times, a long pasted text of variable names
+// (argument: N).
+void BM_EvaluateRepeatedVariable(benchmark::State& State) {
+    PinSettings();
+    TVexlCalcEngine Engine;
+    Engine.SetFormatter(&GroupingFormatter());
+    std::string Expression;
+    for (int64_t I = 0; I < State.range(0); ++I) Expression += "var1";
+    for (auto _ : State) benchmark::DoNotOptimize(Engine.EvaluateStr(Expression));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.SetComplexityN(State.range(0));
+    State.SetLabel("variables");
+}
+BENCHMARK(BM_EvaluateRepeatedVariable)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(45000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

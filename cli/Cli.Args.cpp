@@ -1,10 +1,9 @@
 #include "Cli.Args.h"
 
+#include "Vexl.Math.Conversions.h"
+
 #include <charconv>
-#include <cmath>
-#include <locale.h>
 #include <map>
-#include <stdlib.h>
 
 namespace quillon::cli {
 

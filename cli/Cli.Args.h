@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Vexl.Calendar.Globals.h"
+#include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Globals.h"
 #include "Vexl.SysUtils.h"
 

@@ -216,18 +216,47 @@ std::string TVexlCalcEngine::ThousandSeparatorStr() const {
 // Shared internal operations
 
 void TVexlCalcEngine::SetDisplay(const std::string& S) {
-    if (FFormatter && FFormatter->ShowThousands()) {
-        // Only the mantissa is grouped: the digits of an exponent are no integer digits.
-        const size_t ExpPos = S.find('E');
-        const std::string Mantissa = ExpPos == std::string::npos ? S : S.substr(0, ExpPos);
-        const std::string Rest = ExpPos == std::string::npos ? std::string() : S.substr(ExpPos);
-        FDisplayValue =
-            InsertThousandSeparators(Mantissa, CurrentSettings(), FFormatter->LakhFormatting()) +
-            Rest;
-    } else {
-        FDisplayValue = S;
+    // The display is made when it is read (DisplayText), with the grouping and separators
+    // in force now. The entry itself is not copied: while typing, each key would otherwise
+    // copy the whole entry. KeepDisplayedEntry copies it before the entry changes.
+    FDisplayIsEntry = &S == &FValue;
+    if (!FDisplayIsEntry) FDisplaySource = S;
+    FDisplayGrouped = FFormatter && FFormatter->ShowThousands();
+    if (FDisplayGrouped) {
+        // The formatter's own separators, which CurrentSettings would lay over the default
+        // settings: only these two are used for grouping.
+        const TFormatSettings& Settings = FFormatter->Settings()->FormatSettings();
+        FDisplaySettings.DecimalSeparator = Settings.DecimalSeparator;
+        FDisplaySettings.ThousandSeparator = Settings.ThousandSeparator;
+        FDisplayLakh = FFormatter->LakhFormatting();
     }
+    FDisplayStale = true;
     if (OnDisplayChange) OnDisplayChange(this);
+}
+
+void TVexlCalcEngine::KeepDisplayedEntry() {
+    if (!FDisplayIsEntry) return;
+    FDisplaySource = FValue;
+    FDisplayIsEntry = false;
+}
+
+const std::string& TVexlCalcEngine::DisplayText() const {
+    if (FDisplayStale) {
+        const std::string& S = FDisplayIsEntry ? FValue : FDisplaySource;
+        if (FDisplayGrouped) {
+            // Only the mantissa is grouped: the digits of an exponent are no integer digits.
+            const size_t ExpPos = S.find('E');
+            FDisplayValue =
+                InsertThousandSeparators(ExpPos == std::string::npos ? S : S.substr(0, ExpPos),
+                                         FDisplaySettings, FDisplayLakh);
+            if (ExpPos != std::string::npos) FDisplayValue.append(S, ExpPos);
+        } else {
+            FDisplayValue = S;
+        }
+        FDisplayStale = false;
+        FDisplayIsEntry = false;
+    }
+    return FDisplayValue;
 }
 
 std::string TVexlCalcEngine::FormatValue(Extended X) const {
@@ -273,6 +302,7 @@ void TVexlCalcEngine::CommitEntry() {
     const Extended X = EntryToFloat();
     PushOperand(X);
     AddPaperValue(X);
+    KeepDisplayedEntry();
     FValue.clear();
 }
 
@@ -358,11 +388,14 @@ void TVexlCalcEngine::InputDigit(TVexlZeroToNine Digit) {
     Guarded([&] {
         if (FValue == "0") FValue.clear();
         AppendToEntry(static_cast<char>('0' + Digit));
-        if (FValue.find(DecimalSeparatorStr()) != std::string::npos) return;
         // Leading zeros are not kept; the display keeps what was typed. Only an entry of
         // zeros is reset: one whose exponent makes it read as 0 (or overflow) keeps its
-        // digits, so that 1E-99999 stays what was typed.
+        // digits, so that 1E-99999 stays what was typed. The zero test comes first: it
+        // stops at the first other character, where the search for the decimal separator
+        // would read a long entry whole on every key.
         if (!IsZeroEntry(FValue, ThousandSeparatorStr())) return;
+        if (FValue.find(DecimalSeparatorStr()) != std::string::npos) return;
+        KeepDisplayedEntry();
         FValue = (!FValue.empty() && FValue[0] == '-') ? "-0" : "0";
     });
 }
@@ -434,6 +467,7 @@ void TVexlCalcEngine::InputString(const std::string& Value) {
     Guarded([&] {
         Extended X = FloatFromText(Value, CurrentSettings());
         if (!std::isfinite(X)) X = 0;
+        KeepDisplayedEntry();
         FValue.clear();
         PushOperand(X);
         SetDisplay(FormatValue(X));
@@ -446,9 +480,10 @@ void TVexlCalcEngine::InputValue(Extended Value) {
         CheckFinite(Value);
         PushOperand(Value);
         SetDisplay(FormatValue(Value));
+        KeepDisplayedEntry();
         FValue.clear();
         FLastCh = ' ';
-        AddPaperText(FDisplayValue, false);
+        AddPaperText(DisplayText(), false);
     });
 }
 
@@ -457,7 +492,8 @@ void TVexlCalcEngine::InputConstant(Extended X) {
         CheckFinite(X);
         PushOperand(X);
         SetDisplay(FormatValue(X));
-        AddPaperText(FDisplayValue, false);
+        AddPaperText(DisplayText(), false);
+        KeepDisplayedEntry();
         FValue.clear();
         FLastCh = ' ';
     });
@@ -639,7 +675,7 @@ void TVexlCalcEngine::DoResult() {
         }
         if (FOperandN < 0) {
             const std::string ErrorText = GetName(ectErrorMsg);
-            if (ErrorText.empty() || FDisplayValue.find(ErrorText) == std::string::npos)
+            if (ErrorText.empty() || DisplayText().find(ErrorText) == std::string::npos)
                 SetDisplay("0");
         } else {
             ShowTop();
@@ -652,7 +688,7 @@ void TVexlCalcEngine::DoEquals() {
     DoResult();
     Guarded([&] {
         AddPaperChar('=', true);
-        AddPaperText(FDisplayValue, false);
+        AddPaperText(DisplayText(), false);
         FLastCh = '=';
     });
 }
@@ -664,6 +700,7 @@ void TVexlCalcEngine::InputLeftBracket() {
             InputDigit(1);
             DoMultiply();
         }
+        KeepDisplayedEntry();
         FValue.clear();
         PushOperator('(');
         ShowTop();
@@ -711,6 +748,7 @@ void TVexlCalcEngine::DoPercent() {
             AddPaperText("%", false);
         }
         CheckFinite(R);
+        KeepDisplayedEntry();
         FValue.clear();
         PushOperand(R);
         SetDisplay(FormatValue(R));
@@ -964,6 +1002,7 @@ void TVexlCalcEngine::PaperTan() {
 void TVexlCalcEngine::PrefixFunction(char Code, bool ClearsToggles,
                                      void (TVexlCalcEngine::*Paper)(), TVexlResCalc PaperKey) {
     Guarded([&] {
+        KeepDisplayedEntry();
         FValue.clear();
         PushOperator(Code);
         if (Paper)
@@ -981,6 +1020,7 @@ bool TVexlCalcEngine::TakeArgument(Extended& X, bool PopTop) {
     if (!FValue.empty()) {
         X = EntryToFloat();
         AddPaperValue(X);
+        KeepDisplayedEntry();
         FValue.clear();
         return true;
     }
@@ -995,6 +1035,7 @@ bool TVexlCalcEngine::TakeArgument(Extended& X, bool PopTop) {
 
 void TVexlCalcEngine::PushResult(Extended R) {
     PushOperand(R);
+    KeepDisplayedEntry();
     FValue.clear();
     SetDisplay(FormatValue(R));
 }
@@ -1063,6 +1104,7 @@ void TVexlCalcEngine::DoSqRoot() {
     if (FPrefixFunctions) {
         Guarded([&] {
             const TVexlFunctionCode& F = *FunctionCodeFor(TVexlCalcKey::SqRoot, FInv, false);
+            KeepDisplayedEntry();
             FValue.clear();
             PushOperator(F.Code);
             AddPaperText(GetName(F.Paper), false);
@@ -1237,6 +1279,7 @@ void TVexlCalcEngine::MemoryRecall() {
     Guarded([&] {
         PushOperand(FMemory);
         SetDisplay(FormatValue(FMemory));
+        KeepDisplayedEntry();
         FValue.clear();
         ClearToggles();
         AddPaperText(GetName(ectMemRecPaper), false);

@@ -59,7 +59,9 @@ public:
 
     void AllClear();
     void ClearDisplay();
-    std::string GetDisplayStr() const { return FDisplayValue; }
+    // The display string. With thousands grouping on it is grouped when it is read, not
+    // on every key, so typing a long entry costs time in proportion to its length.
+    std::string GetDisplayStr() const { return DisplayText(); }
     // The converted entry, else the top operand, else 0. An entry that is no number, or
     // one beyond the range of Extended, reads as 0 here; the keys that take the entry as
     // a value report the latter as the platform's overflow.
@@ -334,7 +336,20 @@ private:
     TVexlFloatFormatter* FFormatter = nullptr;
     Byte FDecimalPlaces = 4;
     std::string FValue;
-    std::string FDisplayValue;
+    // The display: while FDisplayStale, the text SetDisplay was given (the entry itself
+    // while FDisplayIsEntry) is still to be made into FDisplayValue, grouped when
+    // FDisplayGrouped with the separators and lakh setting in force at SetDisplay.
+    // KeepDisplayedEntry must run before any change of the entry that is not followed by
+    // SetDisplay within the same key.
+    const std::string& DisplayText() const;
+    void KeepDisplayedEntry();
+    std::string FDisplaySource;
+    mutable std::string FDisplayValue;
+    mutable bool FDisplayStale = false;
+    mutable bool FDisplayIsEntry = false;
+    bool FDisplayGrouped = false;
+    bool FDisplayLakh = false;
+    TFormatSettings FDisplaySettings;
     std::string FLastError;
     char FLastCh = ' ';
     TVexlAngleMode FAngleMode = amRadians;

@@ -129,10 +129,18 @@ std::string SubstituteVariables(const std::string& Text, const TVexlExpressionCo
         if (Pos == std::string::npos) continue;
         const std::string Value =
             FloatToFixedText(Context.Variables[static_cast<size_t>(I)], 19, Settings);
-        while (Pos != std::string::npos) {
-            Result.replace(Pos, Name.size(), Value);
-            Pos = Result.find(Name, Pos + Value.size());
+        // Built anew in one pass: replacing in place would move the rest of a long text
+        // for every name.
+        std::string Replaced;
+        Replaced.reserve(Result.size());
+        size_t From = 0;
+        for (; Pos != std::string::npos; Pos = Result.find(Name, From)) {
+            Replaced.append(Result, From, Pos - From);
+            Replaced += Value;
+            From = Pos + Name.size();
         }
+        Replaced.append(Result, From, std::string::npos);
+        Result = std::move(Replaced);
     }
     return Result;
 }

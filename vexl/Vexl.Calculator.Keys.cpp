@@ -1,6 +1,7 @@
 #include "Vexl.Calculator.Keys.h"
 
 #include "Vexl.Calculator.Engine.h"
+#include "Vexl.Math.Conversions.h"
 
 #include <charconv>
 #include <sstream>

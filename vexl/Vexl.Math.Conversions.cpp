@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 #include <new>
+#include <stdlib.h>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace vexl {
@@ -339,10 +342,8 @@ TIntRead ReadInt64(const std::string& S) {
 
 // Checks the decimal-number grammar (optional spaces, sign, digits with an optional
 // decimal separator and fraction, optional exponent, optional spaces) and builds
-// the ASCII copy that std::from_chars reads. DecimalExponent receives a rough
-// decimal magnitude used to tell overflow from underflow.
-bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std::string& Ascii,
-                     long long& DecimalExponent) {
+// the ASCII copy that std::from_chars reads.
+bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std::string& Ascii) {
     size_t i = 0;
     Ascii.clear();
     while (i < S.size() && S[i] == ' ') ++i;
@@ -351,12 +352,7 @@ bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std:
         ++i;
     }
     size_t MantissaDigits = 0;
-    long long IntDigits = 0; // significant integer digits
-    long long LeadingFracZeros = 0;
-    bool SeenNonZero = false;
     while (i < S.size() && IsDigit(S[i])) {
-        if (S[i] != '0') SeenNonZero = true;
-        if (SeenNonZero) ++IntDigits;
         Ascii += S[i++];
         ++MantissaDigits;
     }
@@ -365,34 +361,93 @@ bool NormaliseNumber(const std::string& S, const TFormatSettings& Settings, std:
         Ascii += '.';
         i += Sep.size();
         while (i < S.size() && IsDigit(S[i])) {
-            if (S[i] != '0') SeenNonZero = true;
-            if (!SeenNonZero) ++LeadingFracZeros;
             Ascii += S[i++];
             ++MantissaDigits;
         }
     }
     if (MantissaDigits == 0) return false;
-    long long Exp = 0;
     if (i < S.size() && (S[i] == 'e' || S[i] == 'E')) {
         Ascii += 'e';
         ++i;
-        bool ExpNeg = false;
-        if (i < S.size() && (S[i] == '+' || S[i] == '-')) {
-            ExpNeg = S[i] == '-';
-            Ascii += S[i++];
-        }
+        if (i < S.size() && (S[i] == '+' || S[i] == '-')) Ascii += S[i++];
         size_t ExpDigits = 0;
         while (i < S.size() && IsDigit(S[i])) {
-            if (Exp < 1000000000LL) Exp = Exp * 10 + (S[i] - '0');
             Ascii += S[i++];
             ++ExpDigits;
         }
         if (ExpDigits == 0) return false;
-        if (ExpNeg) Exp = -Exp;
     }
     while (i < S.size() && S[i] == ' ') ++i;
-    if (i != S.size()) return false;
-    DecimalExponent = Exp + (IntDigits > 0 ? IntDigits : -LeadingFracZeros);
+    return i == S.size();
+}
+
+// The number of significant digits the library writes for a type.
+template <typename T>
+constexpr int WrittenDigits = std::is_same_v<T, Double> ? 15 : 18;
+
+long double CText(const char* Text, long double*) {
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtold_l(Text, nullptr, C);
+}
+double CText(const char* Text, double*) {
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(Text, nullptr, C);
+}
+
+// Ascii ([-]digits[.digits][e[+-]digits]) with its exponent one less: a tenth of its value.
+std::string TenthOf(const std::string& Ascii) {
+    const size_t EPos = Ascii.find_first_of("eE");
+    long long Exp = 0;
+    if (EPos != std::string::npos) {
+        const char* First = Ascii.data() + EPos + 1;
+        if (*First == '+') ++First;
+        const auto Conv = std::from_chars(First, Ascii.data() + Ascii.size(), Exp);
+        if (Conv.ec == std::errc::result_out_of_range)
+            Exp = *First == '-' ? LLONG_MIN / 2 : LLONG_MAX / 2;
+    }
+    return Ascii.substr(0, EPos) + "e" + std::to_string(Exp - 1);
+}
+
+// Whether an ASCII number text beyond the range of T is no larger than the largest finite
+// value rounded to the digits the library writes, compared at a tenth of both values so
+// that neither overflows.
+template <typename T>
+bool WithinWrittenMaximum(const std::string& Ascii) {
+    static const T BoundTenth = [] {
+        char Buf[64];
+        const auto Conv = std::to_chars(Buf, Buf + sizeof Buf, std::numeric_limits<T>::max(),
+                                        std::chars_format::scientific, WrittenDigits<T> - 1);
+        T Bound = 0;
+        const std::string Tenth = TenthOf(std::string(Buf, Conv.ptr));
+        std::from_chars(Tenth.data(), Tenth.data() + Tenth.size(), Bound);
+        return std::max(Bound, std::numeric_limits<T>::max() / 10);
+    }();
+    const std::string Tenth = TenthOf(Ascii);
+    T Scaled = 0;
+    const auto Conv = std::from_chars(Tenth.data(), Tenth.data() + Tenth.size(), Scaled);
+    return Conv.ec == std::errc() && std::fabs(Scaled) <= BoundTenth;
+}
+
+// Reads an ASCII number text that NormaliseNumber built (or one of the same grammar).
+template <typename T>
+bool ReadAsciiNumber(const std::string& Ascii, T& Value) {
+    T Result = 0;
+    const char* End = Ascii.data() + Ascii.size();
+    const auto Conv = std::from_chars(Ascii.data(), End, Result, std::chars_format::general);
+    if (Conv.ptr != End) return false;
+    if (Conv.ec == std::errc::result_out_of_range) {
+        // The C reader rounds a text below the normal range to the nearest subnormal (or 0)
+        // and one beyond the range to infinity.
+        Result = CText(Ascii.c_str(), static_cast<T*>(nullptr));
+        if (std::isinf(Result)) {
+            if (!WithinWrittenMaximum<T>(Ascii)) return false;
+            Result = std::copysign(std::numeric_limits<T>::max(), Result);
+        }
+    } else if (Conv.ec != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(Result)) return false;
+    Value = Result;
     return true;
 }
 
@@ -422,19 +477,9 @@ bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& 
         if (Rest.empty()) return false;
 
         std::string Ascii;
-        long long DecimalExponent = 0;
-        if (!NormaliseNumber(Rest, Settings, Ascii, DecimalExponent)) return false;
+        if (!NormaliseNumber(Rest, Settings, Ascii)) return false;
         T Result = 0;
-        const auto Conv = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Result,
-                                          std::chars_format::general);
-        if (Conv.ec == std::errc::result_out_of_range) {
-            // Too large fails; too small for the type reads as zero.
-            if (DecimalExponent > 0) return false;
-            Result = 0;
-        } else if (Conv.ec != std::errc() || Conv.ptr != Ascii.data() + Ascii.size()) {
-            return false;
-        }
-        if (!std::isfinite(Result)) return false;
+        if (!ReadAsciiNumber(Ascii, Result)) return false;
         Value = Negative ? -Result : Result;
         return true;
     } catch (const Exception&) {
@@ -659,36 +704,50 @@ std::string DoubleToWidthText(int Width, Double Value, int Places, bool Brackets
 
 std::string InsertThousandSeparators(const std::string& Text, const TFormatSettings& Settings,
                                      bool LakhFormatting) {
+    // One pass over the bytes, so that a long entry costs time in proportion to its length:
+    // a digit is an ASCII digit that no continuation byte follows (a code point of its
+    // own), the integer part ends at the first decimal separator that is a whole code
+    // point.
     try {
         const std::string S = RemoveThousandSeparators(Text, Settings);
         if (S.empty()) return {};
-        const std::vector<std::string> Chars = SplitChars(S);
-        size_t Start = Chars.size();
-        for (size_t i = 0; i < Chars.size(); ++i) {
-            if (Chars[i] == Settings.DecimalSeparator) {
-                Start = i;
+        const std::string& Dec = Settings.DecimalSeparator;
+        const auto StartsCodePoint = [&S](size_t Pos) {
+            return Pos >= S.size() || !IsContinuation(static_cast<unsigned char>(S[Pos]));
+        };
+        size_t Start = S.size();
+        for (size_t Pos = Dec.empty() ? std::string::npos : S.find(Dec); Pos != std::string::npos;
+             Pos = S.find(Dec, Pos + 1)) {
+            if ((Pos == 0 || StartsCodePoint(Pos)) && StartsCodePoint(Pos + Dec.size())) {
+                Start = Pos;
                 break;
             }
         }
-        std::vector<std::string> Reversed;
+        // The byte positions after which a separator goes, from the right.
+        std::vector<size_t> Cuts;
         int Count = 0;
         int GroupSize = 3;
         for (size_t i = Start; i-- > 0;) {
-            if (Chars[i].size() == 1 && IsDigit(Chars[i][0])) {
-                ++Count;
-                if (Count > GroupSize) {
-                    Reversed.push_back(Settings.ThousandSeparator);
+            if (IsDigit(S[i]) && StartsCodePoint(i + 1)) {
+                if (++Count > GroupSize) {
+                    Cuts.push_back(i + 1);
                     Count = 1;
                     if (LakhFormatting) GroupSize = 2;
                 }
             } else {
                 Count = 0;
             }
-            Reversed.push_back(Chars[i]);
         }
         std::string Result;
-        for (auto It = Reversed.rbegin(); It != Reversed.rend(); ++It) Result += *It;
-        return Result + JoinChars(Chars, Start, Chars.size());
+        Result.reserve(S.size() + Cuts.size() * Settings.ThousandSeparator.size());
+        size_t From = 0;
+        for (auto It = Cuts.rbegin(); It != Cuts.rend(); ++It) {
+            Result.append(S, From, *It - From);
+            Result += Settings.ThousandSeparator;
+            From = *It;
+        }
+        Result.append(S, From, std::string::npos);
+        return Result;
     } catch (const Exception&) {
         return {};
     } catch (const std::bad_alloc&) {
@@ -996,6 +1055,34 @@ Extended FloatFromTextDef(const std::string& Text, Extended Default) {
     return ParseFloatText(Text, DefaultFormatSettings(), Value) ? Value : Default;
 }
 
+bool ParseCFloatText(const std::string& Text, Extended& Value) {
+    // The grammar of NormaliseNumber's output: [-] digits [. digits] [(e|E) [+-] digits].
+    size_t Pos = 0;
+    const auto Digits = [&] {
+        const size_t Start = Pos;
+        while (Pos < Text.size() && IsDigit(Text[Pos])) ++Pos;
+        return Pos - Start;
+    };
+    if (Pos < Text.size() && Text[Pos] == '-') ++Pos;
+    size_t Mantissa = Digits();
+    if (Pos < Text.size() && Text[Pos] == '.') {
+        ++Pos;
+        Mantissa += Digits();
+    }
+    if (Mantissa == 0) return false;
+    if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
+        ++Pos;
+        if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
+        if (Digits() == 0) return false;
+    }
+    if (Pos != Text.size()) return false;
+    try {
+        return ReadAsciiNumber(Text, Value);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 bool ParseIntText(const std::string& Text, const TFormatSettings& Settings, Integer& Value) {
     Value = 0;
     try {
@@ -1258,6 +1345,30 @@ std::string XorText(const std::string& Text, const std::string& Key) {
         k = (k + 1) % KeyChars.size();
     }
     return Result;
+}
+
+bool ParseCNumber(const std::string& Text, Extended& Value) {
+    // The grammar first: ParseCFloatText takes no leading "+".
+    size_t Pos = 0;
+    auto Digits = [&]() {
+        const size_t Start = Pos;
+        while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9') ++Pos;
+        return Pos - Start;
+    };
+    if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
+    size_t Mantissa = Digits();
+    if (Pos < Text.size() && Text[Pos] == '.') {
+        ++Pos;
+        Mantissa += Digits();
+    }
+    if (Mantissa == 0) return false;
+    if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
+        ++Pos;
+        if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
+        if (Digits() == 0) return false;
+    }
+    if (Pos != Text.size()) return false;
+    return ParseCFloatText(Text[0] == '+' ? Text.substr(1) : Text, Value);
 }
 
 } // namespace vexl

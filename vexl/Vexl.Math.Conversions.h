@@ -159,6 +159,13 @@ std::string BinaryToHexText(const std::string& Text);
 // Text to number. The readers return whether the whole text was a valid number
 // and write the value into the reference given last.
 
+//
+// A number reads as the nearest value of the type: below the smallest subnormal it is 0,
+// between the subnormals it is the nearest subnormal. Above the largest finite value it is
+// refused, except that a text no larger than that value rounded to the digits the library
+// writes (18 significant digits for Extended, 15 for Double: 1.18973149535723177E+4932 and
+// 1.79769313486232E+308) reads as the largest value: every finite value the library writes
+// reads back.
 bool ParseFloatText(const std::string& Text, const TFormatSettings& Settings, Extended& Value);
 bool ParseFloatText(const std::string& Text, Extended& Value);
 bool ParseDoubleText(const std::string& Text, const TFormatSettings& Settings, Double& Value);
@@ -170,6 +177,16 @@ Double DoubleFromText(const std::string& Text, const TFormatSettings& Settings);
 Double DoubleFromText(const std::string& Text);
 // The value read with the default settings, or Default when the text is not a number.
 Extended FloatFromTextDef(const std::string& Text, Extended Default);
+// A plain decimal text in C notation ("-" optional, digits with an optional "." and fraction,
+// an optional exponent "e" or "E" with an optional sign; nothing else) read to an Extended
+// with the rules of ParseFloatText. False for any other text.
+bool ParseCFloatText(const std::string& Text, Extended& Value);
+// A number in C notation as the command line and the key names write it: [+-] digits
+// [. digits] [(e|E) [+-] digits], at least one digit before the exponent; no blanks, no
+// hexadecimal, no inf or nan. Read with the rules of ParseCFloatText: a magnitude beyond
+// the range is refused, except the largest value as its 18-digit text gives it; one below
+// the smallest subnormal becomes 0. Returns false (Value untouched) for anything else.
+bool ParseCNumber(const std::string& Text, Extended& Value);
 
 // Integer readers: decimal, or hexadecimal after "$", "x" or "0x". Trailing
 // characters give false with the value read so far; out of range gives false with

@@ -243,35 +243,6 @@ TFormatSettings FormatSettingsFromLocale(const std::string& LocaleName) {
     return S;
 }
 
-bool ParseCNumber(const std::string& Text, Extended& Value) {
-    // The grammar first, so that strtold's own extras (blanks, hexadecimal, inf, nan) and
-    // a partial read are refused.
-    size_t Pos = 0;
-    auto Digits = [&]() {
-        const size_t Start = Pos;
-        while (Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9') ++Pos;
-        return Pos - Start;
-    };
-    if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
-    size_t Mantissa = Digits();
-    if (Pos < Text.size() && Text[Pos] == '.') {
-        ++Pos;
-        Mantissa += Digits();
-    }
-    if (Mantissa == 0) return false;
-    if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
-        ++Pos;
-        if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
-        if (Digits() == 0) return false;
-    }
-    if (Pos != Text.size()) return false;
-    static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const Extended Result = strtold_l(Text.c_str(), nullptr, CLocale);
-    if (!std::isfinite(Result)) return false;
-    Value = Result;
-    return true;
-}
-
 TFormatSettings& DefaultFormatSettings() {
     static TFormatSettings Settings = FormatSettingsFromLocale("");
     return Settings;

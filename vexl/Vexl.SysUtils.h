@@ -130,13 +130,6 @@ TFormatSettings& DefaultFormatSettings();
 
 bool FormatSettingsEqual(const TFormatSettings& A, const TFormatSettings& B);
 
-// A number in C notation, independent of the locale: [+-] digits [. digits]
-// [(e|E) [+-] digits], at least one digit before the exponent; no blanks, no
-// hexadecimal, no inf or nan. The nearest Extended; a magnitude beyond the range is
-// refused, one below the smallest subnormal becomes 0. Returns false (Value untouched)
-// for anything else.
-bool ParseCNumber(const std::string& Text, Extended& Value);
-
 // ---------------------------------------------------------------------------
 // Clock
 

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -193,6 +195,51 @@ std::vector<std::string> SplitParameters(const std::string& Parameters) {
     }
     if (HasToken) Result.push_back(Current);
     return Result;
+}
+
+[[noreturn]] void RaiseWriteError(const std::string& FileName, int Code) {
+    throw EIniFileException("Unable to write to " + FileName + ": " + std::strerror(Code));
+}
+
+// The file a write of FileName replaces: a symbolic link is followed.
+std::string WriteTarget(const std::string& FileName) {
+    struct stat St {};
+    if (::lstat(FileName.c_str(), &St) == 0 && S_ISLNK(St.st_mode)) {
+        if (char* Real = ::realpath(FileName.c_str(), nullptr); Real != nullptr) {
+            std::string Target = Real;
+            std::free(Real);
+            return Target;
+        }
+    }
+    return FileName;
+}
+
+// The start of the temporary file names of Target: "." + its name (at most 200 bytes, short
+// enough for any file system that holds the target) + ".tmp".
+std::string TemporaryPrefix(const std::string& Target) {
+    std::string Base = NamePart(Target);
+    if (Base.size() > 200) Base.resize(200);
+    return "." + Base + ".tmp";
+}
+
+// Whether Name is Prefix followed by the six letters or digits mkostemp puts there.
+bool IsTemporaryName(const std::string& Name, const std::string& Prefix) {
+    if (Name.size() != Prefix.size() + 6 || Name.compare(0, Prefix.size(), Prefix) != 0)
+        return false;
+    for (size_t I = Prefix.size(); I < Name.size(); ++I) {
+        const char Ch = Name[I];
+        if (!((Ch >= '0' && Ch <= '9') || (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+// Whether the open file Fd is still the one the folder lists as Path.
+bool StillNamed(int Fd, const std::string& Path) {
+    struct stat Open {
+    }, Named{};
+    return ::fstat(Fd, &Open) == 0 && ::lstat(Path.c_str(), &Named) == 0 &&
+           Open.st_dev == Named.st_dev && Open.st_ino == Named.st_ino;
 }
 
 bool IsExecutableFile(const std::string& Path) {
@@ -416,6 +463,145 @@ bool ReadSmallTextFile(const std::string& FileName, size_t MaxBytes, std::string
     ::close(Fd);
     if (!Ok) Text.clear();
     return Ok;
+}
+
+// ---------------------------------------------------------------------------
+// Files and folders
+
+std::string DirectoryPart(const std::string& FileName) {
+    const size_t Slash = FileName.find_last_of('/');
+    if (Slash == std::string::npos) return ".";
+    if (Slash == 0) return "/";
+    return FileName.substr(0, Slash);
+}
+
+std::string NamePart(const std::string& FileName) {
+    const size_t Slash = FileName.find_last_of('/');
+    return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
+}
+
+bool DirectoryExists(const std::string& Path) {
+    struct stat St {};
+    return ::stat(Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
+void ForceDirectories(const std::string& Path) {
+    if (Path.empty() || DirectoryExists(Path)) return;
+    for (size_t Pos = 1; Pos <= Path.size(); ++Pos) {
+        if (Pos == Path.size() || Path[Pos] == '/') {
+            const std::string Part = Path.substr(0, Pos);
+            if (!DirectoryExists(Part)) ::mkdir(Part.c_str(), 0700);
+        }
+    }
+}
+
+std::string_view SkipByteOrderMarks(std::string_view Text) {
+    static constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    while (Text.substr(0, Bom.size()) == Bom) Text.remove_prefix(Bom.size());
+    return Text;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& FileName) {
+    if (FileName.empty()) return 0;
+    const std::string Target = WriteTarget(FileName);
+    const std::string Folder = DirectoryPart(Target);
+    const std::string Prefix = TemporaryPrefix(Target);
+    int Removed = 0;
+    try {
+        std::vector<std::string> Candidates;
+        if (DIR* Dir = ::opendir(Folder.c_str()); Dir != nullptr) {
+            while (const dirent* Entry = ::readdir(Dir))
+                if (IsTemporaryName(Entry->d_name, Prefix)) Candidates.emplace_back(Entry->d_name);
+            ::closedir(Dir);
+        }
+        for (const std::string& Name : Candidates) {
+            const std::string Path = Folder + "/" + Name;
+            const int Fd = ::open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (Fd < 0) continue;
+            struct stat St {};
+            // A write in progress holds the lock on its temporary file; a killed one held it
+            // no longer.
+            if (::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) &&
+                ::flock(Fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(Fd, Path) &&
+                ::unlink(Path.c_str()) == 0)
+                ++Removed;
+            ::close(Fd);
+        }
+    } catch (...) {
+        // Clearing up is a courtesy; it never stands in the way of a save.
+    }
+    return Removed;
+}
+
+void SaveTextFileAtomic(const std::string& FileName, std::string_view Text, size_t MaxBytes) {
+    if (FileName.empty()) throw EIniFileException("Unable to write to an unnamed file");
+    if (Text.size() > MaxBytes)
+        throw EIniFileException("Unable to write to " + FileName + ": the text is larger than " +
+                                std::to_string(MaxBytes) + " bytes, the most that is read back");
+    const std::string Target = WriteTarget(FileName);
+    struct stat St {};
+    bool Exists = false;
+    mode_t Mode = 0600;
+    if (::stat(Target.c_str(), &St) == 0) {
+        if (S_ISDIR(St.st_mode)) RaiseWriteError(FileName, EISDIR);
+        if (!S_ISREG(St.st_mode)) RaiseWriteError(FileName, EINVAL);
+        Exists = true;
+        // The owner must be able to read back what is written here, or the next run
+        // would start empty and its save would replace these settings.
+        Mode = (St.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    }
+    RemoveStaleTemporaryFiles(Target);
+
+    // The temporary file lies beside the target so that the rename stays on one file
+    // system. It is locked while it is written, so that the clearing up of another
+    // writer leaves it alone; should that have taken the file in the moment between its
+    // creation and the lock, a new one is made.
+    const std::string Template = DirectoryPart(Target) + "/" + TemporaryPrefix(Target) + "XXXXXX";
+    std::string Temp;
+    int Fd = -1;
+    for (int Attempt = 0; Attempt < 8 && Fd < 0; ++Attempt) {
+        Temp = Template;
+        Fd = ::mkostemp(Temp.data(), O_CLOEXEC);
+        if (Fd < 0) RaiseWriteError(FileName, errno);
+        while (::flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (!StillNamed(Fd, Temp)) {
+            ::close(Fd);
+            Fd = -1;
+        }
+    }
+    if (Fd < 0) RaiseWriteError(FileName, EAGAIN);
+
+    auto Fail = [&](int Code) {
+        ::unlink(Temp.c_str());
+        ::close(Fd);
+        RaiseWriteError(FileName, Code);
+    };
+    if (Exists && ::fchmod(Fd, Mode) != 0) Fail(errno);
+    const char* Data = Text.data();
+    size_t Left = Text.size();
+    while (Left > 0) {
+        const ssize_t Written = ::write(Fd, Data, Left);
+        if (Written < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+        }
+        if (Written == 0) Fail(ENOSPC);
+        Data += Written;
+        Left -= static_cast<size_t>(Written);
+    }
+    if (::fsync(Fd) != 0) Fail(errno);
+    // The rename happens while the lock is held; closing the file releases it.
+    if (::rename(Temp.c_str(), Target.c_str()) != 0) Fail(errno);
+    // The data reached the disk before the rename; closing cannot change that.
+    ::close(Fd);
+    // The rename itself reaches the disk with the folder; a failure here leaves
+    // either the old or the new file, both whole, so it is not reported.
+    const int DirFd = ::open(DirectoryPart(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DirFd >= 0) {
+        ::fsync(DirFd);
+        ::close(DirFd);
+    }
 }
 
 } // namespace vexl

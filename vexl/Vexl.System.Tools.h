@@ -20,9 +20,14 @@
 // follow the Windows shell: above 32 means success.
 #pragma once
 
+#include "Vexl.SysUtils.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexl {
@@ -66,10 +71,52 @@ std::string ShellFolderPath(TVexlFolderKind FolderKind, bool Quiet);
 std::string WindowsFolder();
 std::string SystemFolder();
 
+// ---------------------------------------------------------------------------
+// Files and folders
+
+// A settings or data file could not be written (the text names the file and the reason).
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Reads a regular file of at most MaxBytes into Text. False (Text empty) for a missing,
 // unreadable or larger file, or a name that is not a regular file; a FIFO in its place
 // never blocks the reader.
 bool ReadSmallTextFile(const std::string& FileName, size_t MaxBytes, std::string& Text);
+
+// Writes Text to FileName atomically: a temporary file in the same folder receives the
+// text, is flushed and synced, and is renamed over FileName (a symbolic link is followed,
+// so the file it points to is replaced). An existing file keeps its permissions, with read
+// and write for its owner added; a new one is readable and writable by its owner only. A
+// text longer than MaxBytes is refused, so that a reader with the same limit can always
+// read back what was written. On failure the temporary file is removed, FileName is
+// untouched and EIniFileException is raised.
+//
+// The temporary file is named "." + the file's name + ".tmp" + six letters or digits and is
+// locked while it is written. A write left unfinished (the program killed) leaves its
+// temporary file behind; the next write of the same file removes it.
+void SaveTextFileAtomic(const std::string& FileName, std::string_view Text,
+                        size_t MaxBytes = std::numeric_limits<size_t>::max());
+
+// Removes the temporary files that unfinished writes of FileName left in its folder (see
+// SaveTextFileAtomic); one that a running write holds is left alone. Returns how many were
+// removed. Never raises.
+int RemoveStaleTemporaryFiles(const std::string& FileName);
+
+// Text without every UTF-8 byte-order mark at its start.
+std::string_view SkipByteOrderMarks(std::string_view Text);
+
+// The folder part of a file name without its trailing "/" ("." for a bare name, "/" for a
+// name in the root folder), and the name after the last "/".
+std::string DirectoryPart(const std::string& FileName);
+std::string NamePart(const std::string& FileName);
+
+// Whether Path names an existing folder (following symbolic links).
+bool DirectoryExists(const std::string& Path);
+// Creates every missing folder of Path (owner-only access). A failure shows when a file in
+// it is written.
+void ForceDirectories(const std::string& Path);
 
 // Removes one "/" from the end of Text when there is one.
 void RemoveTrailingDelimiter(std::string& Text);

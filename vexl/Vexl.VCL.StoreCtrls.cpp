@@ -4,14 +4,9 @@
 #include "Vexl.System.Tools.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <unistd.h>
 
 namespace vexl {
 
@@ -125,118 +120,7 @@ std::string DecodeValue(std::string_view Value) {
     return Out;
 }
 
-std::string ErrnoText(int Code) {
-    return std::strerror(Code);
-}
-
-[[noreturn]] void RaiseWriteError(const std::string& FileName, int Code) {
-    throw EIniFileException("Unable to write to " + FileName + ": " + ErrnoText(Code));
-}
-
-std::string DirectoryPart(const std::string& FileName) {
-    const size_t Slash = FileName.find_last_of('/');
-    if (Slash == std::string::npos) return ".";
-    if (Slash == 0) return "/";
-    return FileName.substr(0, Slash);
-}
-
-std::string NamePart(const std::string& FileName) {
-    const size_t Slash = FileName.find_last_of('/');
-    return Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
-}
-
-bool DirectoryExists(const std::string& Path) {
-    struct stat St {};
-    return ::stat(Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode);
-}
-
-// Creates every missing folder of Path (owner-only access, as registry keys are
-// private).
-void ForceDirectories(const std::string& Path) {
-    if (Path.empty() || DirectoryExists(Path)) return;
-    for (size_t Pos = 1; Pos <= Path.size(); ++Pos) {
-        if (Pos == Path.size() || Path[Pos] == '/') {
-            const std::string Part = Path.substr(0, Pos);
-            if (!DirectoryExists(Part)) ::mkdir(Part.c_str(), 0700);
-        }
-    }
-}
-
-// The user's config folder: $XDG_CONFIG_HOME when it is an absolute path, else
-// $HOME/.config, else the home folder of the password database + /.config.
-
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Atomic file write
-
-void SaveTextFileAtomic(const std::string& FileName, std::string_view Text) {
-    if (FileName.empty()) throw EIniFileException("Unable to write to an unnamed file");
-    std::string Target = FileName;
-    struct stat St {};
-    if (::lstat(Target.c_str(), &St) == 0 && S_ISLNK(St.st_mode)) {
-        if (char* Real = ::realpath(Target.c_str(), nullptr); Real != nullptr) {
-            Target = Real;
-            std::free(Real);
-        }
-    }
-    bool Exists = false;
-    mode_t Mode = 0600;
-    if (::stat(Target.c_str(), &St) == 0) {
-        if (S_ISDIR(St.st_mode)) RaiseWriteError(FileName, EISDIR);
-        if (!S_ISREG(St.st_mode)) RaiseWriteError(FileName, EINVAL);
-        Exists = true;
-        // The owner must be able to read back what is written here, or the next run
-        // would start empty and its save would replace these settings.
-        Mode = (St.st_mode & 07777) | S_IRUSR | S_IWUSR;
-    }
-
-    // The temporary file lies beside the target so that the rename stays on one
-    // file system; its name is short enough for any file system that holds the
-    // target.
-    std::string Base = NamePart(Target);
-    if (Base.size() > 200) Base.resize(200);
-    std::string Temp = DirectoryPart(Target) + "/." + Base + ".tmpXXXXXX";
-    const int Fd = ::mkostemp(Temp.data(), O_CLOEXEC);
-    if (Fd < 0) RaiseWriteError(FileName, errno);
-
-    auto Fail = [&](int Code) {
-        ::close(Fd);
-        ::unlink(Temp.c_str());
-        RaiseWriteError(FileName, Code);
-    };
-    if (Exists && ::fchmod(Fd, Mode) != 0) Fail(errno);
-    const char* Data = Text.data();
-    size_t Left = Text.size();
-    while (Left > 0) {
-        const ssize_t Written = ::write(Fd, Data, Left);
-        if (Written < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
-        }
-        if (Written == 0) Fail(ENOSPC);
-        Data += Written;
-        Left -= static_cast<size_t>(Written);
-    }
-    if (::fsync(Fd) != 0) Fail(errno);
-    if (::close(Fd) != 0) {
-        const int Code = errno;
-        ::unlink(Temp.c_str());
-        RaiseWriteError(FileName, Code);
-    }
-    if (::rename(Temp.c_str(), Target.c_str()) != 0) {
-        const int Code = errno;
-        ::unlink(Temp.c_str());
-        RaiseWriteError(FileName, Code);
-    }
-    // The rename itself reaches the disk with the folder; a failure here leaves
-    // either the old or the new file, both whole, so it is not reported.
-    const int DirFd = ::open(DirectoryPart(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (DirFd >= 0) {
-        ::fsync(DirFd);
-        ::close(DirFd);
-    }
-}
 
 // ---------------------------------------------------------------------------
 // TVexlIniFile
@@ -267,7 +151,7 @@ void TVexlIniFile::LoadFromText(std::string_view Text) {
     FSections.clear();
     FSectionIndex.clear();
     FModified = false;
-    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+    Text = SkipByteOrderMarks(Text);
 
     TSection* Current = nullptr;
     size_t Pos = 0;
@@ -337,7 +221,7 @@ bool TVexlIniFile::LoadFromFile() {
 }
 
 void TVexlIniFile::SaveToFile() {
-    SaveTextFileAtomic(FFileName, SaveToText());
+    SaveTextFileAtomic(FFileName, SaveToText(), MaxSettingsFileSize);
     FModified = false;
 }
 

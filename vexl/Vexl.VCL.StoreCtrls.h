@@ -9,10 +9,11 @@
 // <config>/Software/Orvane.ini, a registry sub-key is a section of that file and a
 // named value is a key of the section.
 //
-// Files are UTF-8 text with "\n" line ends. Every file write is atomic: the new text goes
-// to a temporary file beside the target, is flushed to the disk and then renamed over
-// the target, so a crash or a full disk never leaves a half-written file. A failed write
-// leaves the previous file as it was and raises EIniFileException.
+// Files are UTF-8 text with "\n" line ends. Every file write is atomic (SaveTextFileAtomic
+// of Vexl.System.Tools): the new text goes to a temporary file beside the target, is
+// flushed to the disk and then renamed over the target, so a crash or a full disk never
+// leaves a half-written file. A failed write leaves the previous file as it was and raises
+// EIniFileException.
 //
 // Reading never raises: a missing, unreadable, binary or truncated file reads as far as
 // it makes sense, and a key that is absent or does not convert yields the caller's
@@ -22,6 +23,7 @@
 #include "Vexl.Classes.h"
 #include "Vexl.Colors.h"
 #include "Vexl.SysUtils.h"
+#include "Vexl.System.Tools.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,28 +39,17 @@ enum TVexlStorageType : uint8_t { stNone, stRegistry, stIniFile, stBufferedIniFi
 // The storage type a new store control starts with.
 inline TVexlStorageType DefaultStorageType = stIniFile;
 
-// A settings file could not be written (the text names the file and the reason).
-class EIniFileException : public Exception {
-public:
-    using Exception::Exception;
-};
-
-// Writes Text to FileName atomically: a temporary file in the same folder receives the
-// text, is flushed and synced, and is renamed over FileName (a symbolic link is followed,
-// so the file it points to is replaced). An existing file keeps its permissions, with read
-// and write for its owner added; a new one is readable and writable by its owner only. On failure
-// the temporary file is removed, FileName is untouched and EIniFileException is raised.
-void SaveTextFileAtomic(const std::string& FileName, std::string_view Text);
-
-// Files larger than this are not read; they count as unreadable (empty).
+// Files larger than this are not read; they count as unreadable (empty). A document whose
+// text would be larger is not written either (EIniFileException), so what is written can
+// always be read back.
 inline constexpr size_t MaxSettingsFileSize = 16u * 1024u * 1024u;
 
 // ---------------------------------------------------------------------------
 // TVexlIniFile: an INI document in memory.
 //
-// Reading (LoadFromText) accepts what SaveToText writes and also: a UTF-8 byte-order
-// mark, "\r\n" or "\r" line ends, blanks around section names, keys and values, comment
-// lines beginning with ";" or "#", lines without "=" (skipped), keys before the first
+// Reading (LoadFromText) accepts what SaveToText writes and also: UTF-8 byte-order
+// marks at the start, "\r\n" or "\r" line ends, blanks around section names, keys and values,
+// comment lines beginning with ";" or "#", lines without "=" (skipped), keys before the first
 // section (skipped), repeated sections (merged) and repeated keys (the last one wins).
 // Section and key names compare without regard to ASCII case; the first spelling seen
 // is kept.

@@ -1,6 +1,7 @@
 #include "General.CustomConsts.h"
 
 #include "AppTestSupport.h"
+#include "General.DS.h"
 #include "Vexl.VCL.StoreCtrls.h"
 
 using namespace quillon;
@@ -158,4 +159,85 @@ TEST(CustomConsts, MenuValueUsesTheGivenNumberFormat) {
     EXPECT_TRUE(CustomConstantMenuValue("G=1.000,25", Value));
     vexl::DefaultFormatSettings() = Old;
     EXPECT_EQ(Value, 1000.25L);
+}
+
+// Every byte-order mark at the start goes when reading, so a file that starts with two keeps
+// the first constant's name through a save and a reload.
+TEST_F(CustomConstsFile, EveryLeadingByteOrderMarkIsDroppedOnce) {
+    const std::string Bom = "\xEF\xBB\xBF";
+    WriteFile(File(), Bom + Bom + "Pi=3.14\nE=2.72\n");
+    const Lines Loaded = LoadCustomConstants(File());
+    EXPECT_EQ(Loaded, Concat({"Pi=3.14", "E=2.72"}, PlaceholdersFrom(3)));
+    SaveCustomConstants(File(), Loaded);
+    EXPECT_EQ(LoadCustomConstants(File()), Loaded);
+    // A first line that begins with a mark is written without it, as it reads back.
+    SaveCustomConstants(File(), {Bom + "X=1"});
+    EXPECT_EQ(ReadFile(File()), "X=1\n");
+}
+
+// Lines are cut to the same length when read and when written, at a character boundary.
+TEST(CustomConsts, LinesAreFittedToTheLimit) {
+    const size_t Max = MaxCustomConstantLineLength;
+    const std::string E = "\xC3\xA9"; // two bytes
+    std::string Accents;
+    while (Accents.size() < Max + 10) Accents += E;
+    const struct {
+        std::string Line;
+        size_t Expected;
+    } Cases[] = {
+        {std::string(Max, 'a'), Max},
+        {std::string(Max + 1, 'a'), Max},
+        {"a" + Accents, Max - 1}, // the limit falls inside a character
+        {Accents, Max},
+        {"", 0},
+    };
+    for (const auto& C : Cases) {
+        const std::string Fitted = FitCustomConstantLine(C.Line);
+        EXPECT_EQ(Fitted.size(), C.Expected) << C.Line.size();
+        EXPECT_EQ(C.Line.compare(0, Fitted.size(), Fitted), 0);
+        EXPECT_TRUE(IsValidUtf8(Fitted));
+    }
+    EXPECT_EQ(CustomConstantsFromText(std::string(3000, 'x') + "\nB=2\n"),
+              (Lines{std::string(Max, 'x'), "B=2"}));
+    EXPECT_EQ(CustomConstantsToText({std::string(3000, 'x')}), std::string(Max, 'x') + "\n");
+}
+
+// A file just under the size limit with few, long lines: filled up with placeholders and
+// saved, it must still be read at the next start, not shown as placeholders only.
+TEST_F(CustomConstsFile, WhatALoadedFileSavesReadsBackWhole) {
+    std::string Text;
+    for (int I = 0; I < 3; ++I) {
+        std::string Line = "Big" + std::to_string(I) + "=1";
+        Line.resize(MaxCustomConstantsFileSize / 3 - 1, '0');
+        Text += Line + "\n";
+    }
+    ASSERT_LE(Text.size(), MaxCustomConstantsFileSize);
+    WriteFile(File(), Text);
+    const Lines Loaded = LoadCustomConstants(File());
+    ASSERT_EQ(Loaded.size(), 10u);
+    EXPECT_EQ(Loaded[0].rfind("Big0=1000", 0), 0u);
+    SaveCustomConstants(File(), Loaded);
+    EXPECT_EQ(LoadCustomConstants(File()), Loaded);
+}
+
+TEST_F(CustomConstsFile, AListTooLargeToReadBackIsNotWritten) {
+    WriteFile(File(), "Old=1\n");
+    const Lines Huge(2 * MaxCustomConstantsFileSize / MaxCustomConstantLineLength,
+                     std::string(MaxCustomConstantLineLength, '7'));
+    EXPECT_THROW(SaveCustomConstants(File(), Huge), vexl::EIniFileException);
+    EXPECT_EQ(ReadFile(File()), "Old=1\n");
+}
+
+TEST_F(CustomConstsFile, OnlyAFileTooLargeToReadIsSetAside) {
+    EXPECT_FALSE(SetAsideUnreadableCustomConstants(File())); // none there
+    WriteFile(File(), "A=1\n");
+    EXPECT_FALSE(SetAsideUnreadableCustomConstants(File()));
+    EXPECT_EQ(ReadFile(File()), "A=1\n");
+
+    std::string Big = "Kept=42\n";
+    Big.resize(MaxCustomConstantsFileSize + 1, '\n');
+    WriteFile(File(), Big);
+    EXPECT_TRUE(SetAsideUnreadableCustomConstants(File()));
+    EXPECT_FALSE(apptest::fs::exists(File()));
+    EXPECT_EQ(ReadFile(File() + ".bad"), Big);
 }

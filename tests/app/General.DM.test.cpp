@@ -1,6 +1,7 @@
 #include "General.DM.h"
 
 #include "AppTestSupport.h"
+#include "General.CustomConsts.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.VCL.Calculators.h"
@@ -197,6 +198,35 @@ TEST_F(DataModuleTest, OversizedPreferencesFileIsSetAside) {
     EXPECT_TRUE(DM->CorruptFileSetAside());
     EXPECT_FALSE(exists(PrefsFile()));
     EXPECT_TRUE(exists(PrefsFile() + ".bad"));
+}
+
+// A constants file too large to read is set aside, not shown as placeholders and then
+// overwritten by the next save.
+TEST_F(DataModuleTest, OversizedCustomConstantsFileIsSetAside) {
+    apptest::fs::create_directories(DataFolder());
+    std::string Big = "Kept=42\n";
+    Big.resize(MaxCustomConstantsFileSize + 1, '\n');
+    WriteFile(ConstsFile(), Big);
+    const auto DM = Create();
+    EXPECT_TRUE(DM->CustomConstantsSetAside());
+    EXPECT_EQ(DS.CustomConstants, CustomConstantPlaceholders());
+    SaveCustomConstants(ConstsFile(), DS.CustomConstants);
+    EXPECT_EQ(ReadFile(ConstsFile() + ".bad"), Big);
+
+    TGeneralDS Fresh;
+    EXPECT_FALSE(TGeneralDM(Fresh).CustomConstantsSetAside());
+}
+
+// Temporary files that saves killed midway left in the data folder go at the next start;
+// other hidden files stay.
+TEST_F(DataModuleTest, StartRemovesStaleTemporaryFilesOfItsFiles) {
+    apptest::fs::create_directories(DataFolder());
+    const std::vector<std::string> Stale = {".tester.cfg.tmpAbCd12", ".customconsts.cfg.tmpx9Y8z7"};
+    for (const std::string& Name : Stale) WriteFile(DataFolder() + Name, "half");
+    WriteFile(DataFolder() + ".keep.tmpAbCd12", "other");
+    const auto DM = Create();
+    for (const std::string& Name : Stale) EXPECT_FALSE(exists(DataFolder() + Name)) << Name;
+    EXPECT_TRUE(exists(DataFolder() + ".keep.tmpAbCd12"));
 }
 
 // A preferences file its owner cannot read (here: no permissions at all). The store would

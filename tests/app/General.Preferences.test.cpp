@@ -8,6 +8,7 @@
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -562,6 +563,56 @@ TEST_F(PreferencesTest, CorruptFileStartsWithDefaultsAndIsReplacedWholeAtTheNext
     EXPECT_TRUE(IsValidUtf8(Text));
     EXPECT_EQ(Text.rfind("[Defaults]\nInitial=0\n", 0), 0u);
     EXPECT_EQ(ReadFile(PrefsFile() + ".bad"), Binary);
+}
+
+// A file just under the store's limit whose font name is most of it: loading refuses the
+// name (the one in force stays), so the save stays small and the next start reads it.
+TEST_F(PreferencesTest, OverlongTextsAreRefusedSoTheSavedFileStaysReadable) {
+    std::string Text = "[Defaults]\nFontSize=33\nFont=";
+    Text.append(vexl::MaxSettingsFileSize - Text.size() - 2000, 'F');
+    Text += "\nProxy Name=" + std::string(MaxPreferenceTextLength + 1, 'p') + "\n";
+    ASSERT_LT(Text.size(), vexl::MaxSettingsFileSize);
+    WritePrefs(Text);
+    Open();
+    const std::string FontInForce = P().Font;
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+    EXPECT_EQ(P().Font, FontInForce);
+    EXPECT_EQ(P().ProxyName, "");
+    const apptest::IniSections File = SaveToDisk();
+    EXPECT_EQ(File.at("Defaults").at("Font"), FontInForce);
+    EXPECT_LT(apptest::fs::file_size(PrefsFile()), 100000u);
+
+    Open();
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+
+    // Texts at the limit are kept; longer ones set in memory are stored empty, which reads
+    // back as the value in force.
+    EXPECT_TRUE(FitsPreferenceText(std::string(MaxPreferenceTextLength, 'x')));
+    EXPECT_FALSE(FitsPreferenceText(std::string(MaxPreferenceTextLength + 1, 'x')));
+    P().PaperFont = std::string(MaxPreferenceTextLength, 'q');
+    P().ProxyUser = std::string(MaxPreferenceTextLength + 1, 'u');
+    P().ProxyPassword = std::string(MaxPreferenceTextLength + 1, 'w');
+    const apptest::IniSections Again = SaveToDisk();
+    EXPECT_EQ(Again.at("Defaults").at("PaperFont"), std::string(MaxPreferenceTextLength, 'q'));
+    EXPECT_EQ(Again.at("Defaults").at("Proxy User"), "");
+    EXPECT_EQ(Again.at("Defaults").at("Proxy Password"), "");
+}
+
+// A memory register and history entries at the ends of the range survive a restart.
+TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
+    const Extended Max = std::numeric_limits<Extended>::max();
+    Open();
+    P().UseMemory = true;
+    Calc().SetMemory(-Max);
+    DS->ResultHistory = {Max, -Max};
+    SaveToDisk();
+    Open();
+    LoadPreferences(*DM);
+    EXPECT_EQ(LoadStartupMemory(*DM), -Max);
+    EXPECT_EQ(DS->ResultHistory, (std::vector<Extended>{Max, -Max}));
 }
 
 TEST_F(PreferencesTest, CustomColoursAreReadAndWritten) {

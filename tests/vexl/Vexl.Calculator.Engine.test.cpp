@@ -3,6 +3,7 @@
 #include "Vexl.Calculator.Keys.h"
 
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.Math.Conversions.h"
 #include "Vexl.Resources.Calculator.h"
 
 #include <gtest/gtest.h>
@@ -1444,6 +1445,62 @@ TEST_F(EngineFormatterTest, EntryIsGroupedOnTheDisplayOnly) {
     F->SetLakhFormatting(true);
     Keys("AC 1234567");
     EXPECT_EQ(E->GetDisplayStr(), "12,34,567");
+}
+
+// The display is grouped when it is read, yet shows what SetDisplay was given with the
+// grouping and separators in force at that key: later changes of the formatter wait for the
+// next key, as they did when every key grouped at once.
+TEST_F(EngineFormatterTest, DisplayKeepsTheGroupingOfItsKey) {
+    Keys("1234567");
+    F->SetShowThousands(false);
+    EXPECT_EQ(E->GetDisplayStr(), "1,234,567");
+    Keys("8");
+    EXPECT_EQ(E->GetDisplayStr(), "12345678");
+    F->SetShowThousands(true);
+    Keys("9");
+    TFormatSettings Own = InvariantFormatSettings();
+    Own.ThousandSeparator = "'";
+    F->Settings()->SetFormatSettings(Own);
+    EXPECT_EQ(E->GetDisplayStr(), "123,456,789");
+    Keys("0");
+    EXPECT_EQ(E->GetDisplayStr(), "1'234'567'890");
+}
+
+// Keys that change or empty the entry without showing it again: the display keeps the text
+// it had, read after the key.
+TEST_F(EngineFormatterTest, DisplayKeepsItsTextWhenTheEntryChangesUnseen) {
+    const struct {
+        const char* Keys;
+        const char* Display;
+        const char* Entry;
+    } Cases[] = {
+        {"1234567 +", "1,234,567", ""}, // committed to the stack
+        {"- 0 0", "-00", "-0"},         // leading zeros reset
+        {"1234 M+", "1,234", ""},       // memory key
+        {"9999 C", "0", ""},            // clear entry
+        {"1234 . 5 bs bs", "1,234", "1234"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Keys);
+        Keys("AC");
+        Keys(C.Keys);
+        EXPECT_EQ(E->GetDisplayStr(), C.Display);
+        EXPECT_EQ(E->Entry(), C.Entry);
+    }
+}
+
+// A long typed entry: every digit kept and grouped whole on the display.
+TEST_F(EngineFormatterTest, LongEntryIsKeptAndGroupedWhole) {
+    std::string Digits;
+    for (int I = 0; I < 3000; ++I) {
+        const int D = 1 + I % 9;
+        E->InputDigit(static_cast<TVexlZeroToNine>(D));
+        Digits += static_cast<char>('0' + D);
+    }
+    EXPECT_EQ(E->Entry(), Digits);
+    const std::string Expected = InsertThousandSeparators(Digits, InvariantFormatSettings());
+    EXPECT_EQ(E->GetDisplayStr(), Expected);
+    EXPECT_EQ(std::count(Expected.begin(), Expected.end(), ','), 999);
 }
 
 TEST_F(EngineFormatterTest, ResultLineCarriesTheDisplayGrouping) {

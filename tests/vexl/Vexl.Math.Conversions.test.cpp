@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace vexl;
@@ -338,6 +340,54 @@ TEST(InsertThousandSeparators, Table) {
     EXPECT_EQ(InsertThousandSeparators("12" + NNBSP + "34567,25", French()), Grouped);
 }
 
+// Characters of more than one byte: a digit with a stray continuation byte after it is no
+// digit, a multi-byte character ends a digit group, and the decimal separator counts only as
+// a whole character.
+TEST(InsertThousandSeparators, MultiByteCharacters) {
+    EXPECT_EQ(InsertThousandSeparators("12\u20AC34567", Inv()), "12\u20AC34,567");
+    EXPECT_EQ(InsertThousandSeparators("1234\x80"
+                                       "567",
+                                       Inv()),
+              "1234\x80"
+              "567");
+    EXPECT_EQ(InsertThousandSeparators("\x80\x80"
+                                       "1234",
+                                       Inv()),
+              "\x80\x80"
+              "1,234");
+    TFormatSettings Arabic = Inv();
+    Arabic.DecimalSeparator = "\u066B"; // bytes D9 AB
+    Arabic.ThousandSeparator = "\u066C";
+    EXPECT_EQ(InsertThousandSeparators("1234567\u066B"
+                                       "1234",
+                                       Arabic),
+              "1\u066C"
+              "234\u066C"
+              "567\u066B"
+              "1234");
+    // D9 AB followed by a continuation byte is a different character: no decimal separator.
+    EXPECT_EQ(InsertThousandSeparators("1234\xD9\xAB\x80"
+                                       "5678",
+                                       Arabic),
+              "1\u066C"
+              "234\xD9\xAB\x80"
+              "5\u066C"
+              "678");
+}
+
+// A long entry is grouped whole: every fourth character from the right is a separator.
+TEST(InsertThousandSeparators, LongDigitRun) {
+    const std::string Digits(100000, '7');
+    const std::string Grouped = InsertThousandSeparators(Digits + ".5", Inv());
+    ASSERT_EQ(Grouped.size(), Digits.size() + (Digits.size() - 1) / 3 + 2);
+    EXPECT_EQ(Grouped.substr(Grouped.size() - 2), ".5");
+    for (size_t i = Grouped.size() - 2; i-- > 0;) {
+        const size_t FromRight = Grouped.size() - 2 - i;
+        EXPECT_EQ(Grouped[i], FromRight % 4 == 0 ? ',' : '7') << i;
+        if (HasFailure()) break;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Width, split and integer texts
 
@@ -614,6 +664,82 @@ TEST(ParseDoubleText, DoubleRange) {
     EXPECT_FALSE(ParseDoubleText("x", Inv(), V));
     EXPECT_EQ(DoubleFromText("2.5", Inv()), 2.5);
     EXPECT_EQ(DoubleFromText("2.5x", Inv()), 0);
+}
+
+// The extremes of Extended: what the library writes reads back, the largest values to
+// themselves (their 18-digit text rounds up beyond the range), the tiny ones to the nearest
+// value the 18 digits give, and a subnormal to itself.
+TEST(ParseFloatText, ExtremesReadBack) {
+    using L = std::numeric_limits<Extended>;
+    const Extended Values[] = {L::max(),  -L::max(),       L::min(),
+                               -L::min(), L::denorm_min(), -L::denorm_min()};
+    for (const Extended V : Values) {
+        char Buf[64];
+        const auto Conv =
+            std::to_chars(Buf, Buf + sizeof Buf, V, std::chars_format::scientific, 17);
+        const std::string Digits(Buf, Conv.ptr);
+        // The library's own scientific text in two number formats (a magnitude below the
+        // zero threshold is written as 0), and the bare digits.
+        const bool WrittenAsZero = std::fabs(V) < ExtendedZeroThreshold;
+        for (const auto& [Text, Settings, Zero] :
+             {std::tuple{FloatToSciText(V, 17, Inv()), Inv(), WrittenAsZero},
+              std::tuple{FloatToSciText(V, 17, French()), French(), WrittenAsZero},
+              std::tuple{Digits, Inv(), false}}) {
+            Extended Back = 7;
+            ASSERT_TRUE(ParseFloatText(Text, Settings, Back)) << Text;
+            if (Zero) {
+                EXPECT_EQ(Back, 0) << Text;
+                continue;
+            }
+            EXPECT_EQ(std::signbit(Back), std::signbit(V)) << Text;
+            if (std::fabs(V) == L::max() || std::fabs(V) == L::denorm_min())
+                EXPECT_EQ(Back, V) << Text;
+            else
+                EXPECT_NEAR(Back / V, 1.0L, 1e-17L) << Text;
+        }
+        Extended Back = 0;
+        ASSERT_TRUE(ParseCFloatText(Digits, Back)) << Digits;
+        if (std::fabs(V) != L::min()) {
+            EXPECT_EQ(Back, V) << Digits;
+        }
+    }
+    // Beyond the largest value rounded to 18 digits is overflow; the subnormals read to the
+    // nearest one.
+    Extended V = 7;
+    EXPECT_FALSE(ParseFloatText("1.18973149535723178E+4932", Inv(), V));
+    EXPECT_FALSE(ParseFloatText("-1.2E+4932", Inv(), V));
+    EXPECT_TRUE(ParseFloatText("1.189731495357231765E+4932", Inv(), V));
+    EXPECT_EQ(V, L::max());
+    EXPECT_TRUE(ParseFloatText("1e-4950", Inv(), V));
+    EXPECT_EQ(V, L::denorm_min() * std::round(1e-4950L / L::denorm_min()));
+    EXPECT_GT(V, 0);
+    EXPECT_TRUE(ParseFloatText("1e-4952", Inv(), V));
+    EXPECT_EQ(V, 0);
+    // Double: the 15-digit text of its largest value.
+    Double D = 0;
+    EXPECT_TRUE(
+        ParseDoubleText(DoubleToSciText(-std::numeric_limits<Double>::max(), 14, Inv()), Inv(), D));
+    EXPECT_EQ(D, -std::numeric_limits<Double>::max());
+}
+
+TEST(ParseCFloatText, OnlyPlainCNotation) {
+    const struct {
+        const char* Text;
+        bool Ok;
+        Extended Value;
+    } Cases[] = {
+        {"12.5", true, 12.5L}, {"-0.5e1", true, -5},  {"3E+2", true, 300}, {".5", true, 0.5L},
+        {"5.", true, 5},       {"+5", false, 0},      {"1,5", false, 0},   {" 1", false, 0},
+        {"1e", false, 0},      {"", false, 0},        {"inf", false, 0},   {"0x1p3", false, 0},
+        {"1e99999", false, 0}, {"1e-99999", true, 0}, {"-", false, 0},
+    };
+    for (const auto& C : Cases) {
+        Extended V = 0;
+        EXPECT_EQ(ParseCFloatText(C.Text, V), C.Ok) << C.Text;
+        if (C.Ok) {
+            EXPECT_EQ(V, C.Value) << C.Text;
+        }
+    }
 }
 
 TEST(ParseFloatText, FromTextForms) {

@@ -1,6 +1,7 @@
 #include "Vexl.SysUtils.h"
 
 #include "Vexl.Globals.h"
+#include "Vexl.Math.Conversions.h"
 #include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -280,4 +285,178 @@ TEST(ReadSmallTextFile, FifoInPlaceOfTheFileDoesNotBlock) {
     ASSERT_EQ(mkfifo(Name.c_str(), 0600), 0);
     std::string Text;
     EXPECT_FALSE(ReadSmallTextFile(Name, 100, Text));
+}
+
+// ---------------------------------------------------------------------------
+// Atomic writes, their temporary files and the text helpers
+
+namespace {
+
+// The names in Folder that begin with ".".
+std::vector<std::string> HiddenNames(const std::string& Folder) {
+    std::vector<std::string> Names;
+    for (const auto& E : fs::directory_iterator(Folder))
+        if (E.path().filename().string().front() == '.') Names.push_back(E.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+} // namespace
+
+TEST(SaveTextFileAtomic, TextLongerThanTheLimitIsRefusedAndTheOldFileKept) {
+    TempFolder Folder("vexl-atomic");
+    const std::string Name = Folder.File("data.cfg");
+    WriteFile(Name, "old");
+    EXPECT_THROW(SaveTextFileAtomic(Name, "12345", 4), EIniFileException);
+    EXPECT_EQ(ReadFile(Name), "old");
+    EXPECT_TRUE(HiddenNames(Folder.Path()).empty());
+    // At the limit the text is written, and a reader with the same limit reads it back.
+    SaveTextFileAtomic(Name, "1234", 4);
+    std::string Text;
+    ASSERT_TRUE(ReadSmallTextFile(Name, 4, Text));
+    EXPECT_EQ(Text, "1234");
+}
+
+// Temporary files of the same file that no write holds are removed by the next write (or by
+// RemoveStaleTemporaryFiles); one that a write in progress holds locked, other files' and
+// names that only look alike stay.
+TEST(SaveTextFileAtomic, NextWriteRemovesStaleTemporaryFilesOfItsOwnNaming) {
+    TempFolder Folder("vexl-stale");
+    const std::string Name = Folder.File("tester.cfg");
+    const std::vector<std::string> Stale = {".tester.cfg.tmpAb12Z9", ".tester.cfg.tmp000000"};
+    const std::vector<std::string> Kept = {
+        ".other.cfg.tmpAb12Z9",   // another file's
+        ".tester.cfg.tmpAb12Z",   // five characters
+        ".tester.cfg.tmpAb12Z90", // seven
+        ".tester.cfg.tmpAb-2Z9",  // not a letter or digit
+        ".tester.cfg.tmpLocked",  // a write in progress holds it
+    };
+    for (const std::string& N : Stale) WriteFile(Folder.File(N), std::string(1000, 's'));
+    for (const std::string& N : Kept) WriteFile(Folder.File(N), "k");
+    fs::create_directory(Folder.File(".tester.cfg.tmpFolder"));
+    const int Held = ::open(Folder.File(".tester.cfg.tmpLocked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(Held, 0);
+    ASSERT_EQ(::flock(Held, LOCK_EX), 0);
+
+    SaveTextFileAtomic(Name, "new");
+    EXPECT_EQ(ReadFile(Name), "new");
+    std::vector<std::string> Expected = Kept;
+    Expected.push_back(".tester.cfg.tmpFolder");
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(HiddenNames(Folder.Path()), Expected);
+
+    // Once the other write is gone, its file is stale too.
+    ::close(Held);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(Name), 1);
+    EXPECT_FALSE(fs::exists(Folder.File(".tester.cfg.tmpLocked")));
+    EXPECT_EQ(RemoveStaleTemporaryFiles(Name), 0);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(Folder.File("missing/x.cfg")), 0);
+}
+
+// The temporary files lie beside the file a symbolic link points to, and are cleared there.
+TEST(SaveTextFileAtomic, StaleFilesBesideALinkedTargetAreRemoved) {
+    TempFolder Folder("vexl-stale-link");
+    fs::create_directory(Folder.File("real"));
+    WriteFile(Folder.File("real/data.cfg"), "old");
+    fs::create_symlink(Folder.File("real/data.cfg"), Folder.File("link.cfg"));
+    WriteFile(Folder.File("real/.data.cfg.tmpQwErTy"), "stale");
+    SaveTextFileAtomic(Folder.File("link.cfg"), "new");
+    EXPECT_EQ(ReadFile(Folder.File("real/data.cfg")), "new");
+    EXPECT_TRUE(HiddenNames(Folder.File("real")).empty());
+}
+
+// Writers killed in the middle of their saves: the file holds one whole text, old or new,
+// and the next save leaves no temporary file behind.
+TEST(SaveTextFileAtomic, WritesKilledMidwayLeaveNothingBehindAfterTheNextSave) {
+    TempFolder Folder("vexl-killed");
+    const std::string Name = Folder.File("tester.cfg");
+    const std::string Old(100, 'o');
+    const std::string New(4 * 1024 * 1024, 'n');
+    SaveTextFileAtomic(Name, Old);
+    for (int Round = 0; Round < 6; ++Round) {
+        const pid_t Child = fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            for (;;) SaveTextFileAtomic(Name, Round % 2 ? New : Old);
+        }
+        usleep(static_cast<useconds_t>(2000 + Round * 3000));
+        ::kill(Child, SIGKILL);
+        int Status = 0;
+        ::waitpid(Child, &Status, 0);
+        const std::string Text = ReadFile(Name);
+        EXPECT_TRUE(Text == Old || Text == New) << Text.size();
+    }
+    SaveTextFileAtomic(Name, "done");
+    EXPECT_EQ(ReadFile(Name), "done");
+    EXPECT_TRUE(HiddenNames(Folder.Path()).empty());
+}
+
+TEST(SkipByteOrderMarks, EveryLeadingMarkGoes) {
+    const std::string Bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string Text, Expected;
+    } Cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {Bom + "abc", "abc"},
+        {Bom + Bom + Bom + "abc", "abc"},
+        {"a" + Bom, "a" + Bom}, // only at the start
+        {"\xEF\xBB"
+         "abc",
+         "\xEF\xBB"
+         "abc"}, // an incomplete mark stays
+        {Bom, ""},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(SkipByteOrderMarks(C.Text), C.Expected) << C.Text;
+}
+
+TEST(FileNames, DirectoryAndNameParts) {
+    const struct {
+        const char *Name, *Folder, *Base;
+    } Cases[] = {
+        {"/a/b/c.cfg", "/a/b", "c.cfg"},
+        {"c.cfg", ".", "c.cfg"},
+        {"/c.cfg", "/", "c.cfg"},
+        {"a/", "a", ""},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(DirectoryPart(C.Name), C.Folder) << C.Name;
+        EXPECT_EQ(NamePart(C.Name), C.Base) << C.Name;
+    }
+    TempFolder Folder("vexl-dirs");
+    const std::string Deep = Folder.File("x/y/z");
+    EXPECT_FALSE(DirectoryExists(Deep));
+    ForceDirectories(Deep);
+    EXPECT_TRUE(DirectoryExists(Deep));
+    EXPECT_FALSE(DirectoryExists(Folder.File("x/y/z/none")));
+}
+
+namespace {
+
+std::string EnvOrEmpty(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value ? std::string(Value) : std::string();
+}
+
+} // namespace
+
+// Every test process starts in the test sandbox: a home folder of its own (never the
+// user's), the config folder inside it, UTC, the C.UTF-8 locale and the LeakSanitizer
+// suppressions. Run outside ctest, with the user's own environment, this fails.
+TEST(TestSandbox, EveryTestStartsWithTheWholeTestEnvironment) {
+    const std::string Home = EnvOrEmpty("HOME");
+    ASSERT_FALSE(Home.empty());
+    std::string RealHome;
+    if (const passwd* Entry = getpwuid(getuid()); Entry != nullptr && Entry->pw_dir != nullptr)
+        RealHome = Entry->pw_dir;
+    EXPECT_NE(fs::weakly_canonical(Home), fs::weakly_canonical(RealHome.empty() ? "/" : RealHome));
+    EXPECT_TRUE(fs::is_directory(Home)) << Home;
+    EXPECT_EQ(EnvOrEmpty("XDG_CONFIG_HOME"), Home + "/.config");
+    EXPECT_EQ(EnvOrEmpty("TZ"), "UTC");
+    EXPECT_EQ(EnvOrEmpty("LANG"), "C.UTF-8");
+    EXPECT_EQ(EnvOrEmpty("LC_ALL"), "C.UTF-8");
+    const std::string Lsan = EnvOrEmpty("LSAN_OPTIONS");
+    const std::string Key = "suppressions=";
+    ASSERT_EQ(Lsan.rfind(Key, 0), 0u) << Lsan;
+    EXPECT_TRUE(fs::is_regular_file(Lsan.substr(Key.size()))) << Lsan;
 }

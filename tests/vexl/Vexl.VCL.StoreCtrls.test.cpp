@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +152,9 @@ TEST_F(StoreFixture, ExtendedTextAndRoundTrip) {
         {3.14159L, 2, "3.14", false},
         {2.5L, 0, "3", false},
         {2.5L, 40, "2.5", true}, // places are held at 18
+        // The largest values: their 18 digits round up beyond the range, yet read back.
+        {std::numeric_limits<Extended>::max(), 18, "1.18973149535723177E+4932", true},
+        {-std::numeric_limits<Extended>::max(), 18, "-1.18973149535723177E+4932", true},
     };
     auto S = Store(stBufferedIniFile, File());
     for (size_t I = 0; I < std::size(Cases); ++I)
@@ -464,6 +468,26 @@ TEST_F(StoreFixture, AFileTooLargeToBeSettingsIsNotReadNorReplacedUnlessWritten)
     EXPECT_EQ(fs::file_size(File()), Text.size());
 }
 
+// The limit of the readers holds for the writes too: a document whose text would not be read
+// back is not written, and the file on disk stays as it was, readable.
+TEST_F(StoreFixture, ADocumentTooLargeToBeReadBackIsNotWritten) {
+    std::string Text = "[Defaults]\nDecimal Places=7\nPad=";
+    Text.append(MaxSettingsFileSize - Text.size() - 10, 'p');
+    Text += "\n";
+    WriteFile(File(), Text);
+    auto S = Store(stBufferedIniFile, File());
+    EXPECT_EQ(S->ReadInteger("Decimal Places", 4), 7);
+    S->WriteString("More", std::string(100, 'm'));
+    EXPECT_THROW(S->ForceCloseStorage(), EIniFileException);
+    EXPECT_EQ(fs::file_size(File()), Text.size());
+    EXPECT_TRUE(HiddenFiles(Root).empty());
+    EXPECT_EQ(Store(stIniFile, File())->ReadInteger("Decimal Places", 4), 7);
+    // A direct file refuses the single write the same way.
+    EXPECT_THROW(Store(stIniFile, File())->WriteString("More", std::string(100, 'm')),
+                 EIniFileException);
+    EXPECT_EQ(fs::file_size(File()), Text.size());
+}
+
 // A file read afresh for each access (direct INI, registry) that is there but cannot be
 // read: a write would replace it with that one value, so it is refused and reported.
 TEST_F(StoreFixture, WriteToAFileThatCannotBeReadIsRefused) {
@@ -608,6 +632,22 @@ TEST_F(StoreFixture, ReplacedFileKeepsItsPermissionsAndLinks) {
     Store(stIniFile, File("new.ini"))->WriteInteger("N", 1);
     EXPECT_EQ(fs::status(File("new.ini")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Every byte-order mark at the start is dropped, so that a file with two of them reads the
+// same before and after a save.
+TEST(TVexlIniFile, EveryLeadingByteOrderMarkIsDropped) {
+    const std::string Bom = "\xEF\xBB\xBF";
+    for (const std::string& Text :
+         {Bom + "[A]\nx=1\n", Bom + Bom + "[A]\nx=1\n", Bom + Bom + Bom + "\n[A]\nx=1\n"}) {
+        TVexlIniFile Ini;
+        Ini.LoadFromText(Text);
+        EXPECT_EQ(Ini.ReadSections(), std::vector<std::string>{"A"});
+        EXPECT_EQ(Ini.ReadString("A", "x", ""), "1");
+        TVexlIniFile Again;
+        Again.LoadFromText(Ini.SaveToText());
+        EXPECT_EQ(Again.SaveToText(), Ini.SaveToText());
+    }
 }
 
 TEST(TVexlIniFile, WritesWhatItReads) {
