@@ -713,7 +713,7 @@ std::string InsertThousandSeparators(const std::string& Text, const TFormatSetti
         if (S.empty()) return {};
         const std::string& Dec = Settings.DecimalSeparator;
         const auto StartsCodePoint = [&S](size_t Pos) {
-            return Pos >= S.size() || !IsContinuation(static_cast<unsigned char>(S[Pos]));
+            return Pos >= S.size() || !IsUtf8Continuation(static_cast<unsigned char>(S[Pos]));
         };
         size_t Start = S.size();
         for (size_t Pos = Dec.empty() ? std::string::npos : S.find(Dec); Pos != std::string::npos;
