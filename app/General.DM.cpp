@@ -85,18 +85,7 @@ TGeneralDM::TGeneralDM(TGeneralDS& DS, vexl::TComponent* AOwner)
 
     DefFormatter = new vexl::TVexlFormatter(this);
     DefFormatter->SetName("DefFormatter");
-    DefFormatter->BeginUpdate();
-    vexl::TVexlFloatSection& Float = *DefFormatter->FloatSettings();
-    Float.SetDecimalPlaces(4);
-    Float.SetTrimTrailingZeroes(true);
-    Float.SetLeadingZeroes(false);
-    Float.SetShowThousands(true);
-    Float.SetLakhFormatting(false);
-    Float.SetSciRange(true);
-    Float.SetSciMax(1e9);
-    Float.SetSciMin(1e-7);
-    DefFormatter->PercentSettings()->SetDecimalPlaces(2);
-    DefFormatter->EndUpdate();
+    vexl::SetCalculatorNumberFormat(*DefFormatter);
 
     DefUICtrl = new vexl::TVexlUICtrl(this);
     DefUICtrl->SetName("DefUICtrl");

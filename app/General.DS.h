@@ -57,54 +57,55 @@ struct THintLook {
 };
 
 // The stored preferences kept by the application itself, with their initial values. The
-// comments name the key each one is stored under.
+// key each one is stored under, its range and how it is read are declared once, in
+// General.Preferences (PreferenceTable).
 struct TPreferences {
     // Window and look
-    bool Initial = true;                // "Initial": first-run marker, always stored as false
-    int32_t HintState = 1;              // "Hint State": 1 tool tips shown, 0 not
-    int32_t HintPause = 500;            // "Hint Pause" (ms)
-    int32_t HintHidePause = 5000;       // "Hint Hide Pause" (ms)
-    int32_t HintShortPause = 50;        // "Hint Short Pause" (ms)
-    bool StayOnTop = false;             // "StayOnTop"
-    int32_t WindowLeft = 0;             // "Window Left"
-    int32_t WindowTop = 0;              // "Window Top"
-    bool WindowPositionKnown = false;   // set once a file held "Window Left"; not stored
-    int32_t WindowStyle = 2;            // "Window Style": display style index (General.DM)
-    std::string Font = DefaultFontName; // "Font"
-    int32_t FontSize = DefaultFontSize; // "FontSize" (points)
-    bool AllowACBtnColour = false;      // "Allow AC Btn Colour"
+    bool Initial = true;          // first-run marker, always stored as false
+    int32_t HintState = 1;        // 1 tool tips shown, 0 not
+    int32_t HintPause = 500;      // milliseconds
+    int32_t HintHidePause = 5000; // milliseconds
+    int32_t HintShortPause = 50;  // milliseconds
+    bool StayOnTop = false;
+    int32_t WindowLeft = 0;
+    int32_t WindowTop = 0;
+    bool WindowPositionKnown = false; // set once a file held "Window Left"; not stored
+    int32_t WindowStyle = 2;          // display style index (General.DM)
+    std::string Font = DefaultFontName;
+    int32_t FontSize = DefaultFontSize; // points
+    bool AllowACBtnColour = false;
 
     // Numbers and calculator (the others are formatter and calculator properties)
-    bool UseMemory = true; // "Use Memory": the memory is restored at start
-    bool ACMemory = false; // "AC Memory": AC and the paper clear also clear the memory
+    bool UseMemory = true; // the memory is restored at start
+    bool ACMemory = false; // AC and the paper clear also clear the memory
 
     // Paper trail, printing and start-up
-    bool PaperVisible = true;                                // "Paper Visible"
-    TColor PaperColour = vexl::clInfoBk;                     // "PaperColour"
-    TColor PaperFontColour = vexl::clInfoText;               // "PaperFontColour"
-    std::string PaperFont = DefaultFontName;                 // "PaperFont"
-    int32_t PaperFontSize = DefaultFontSize;                 // "PaperFontSize"
-    int32_t PaperLines = 12;                                 // "PaperLines"
-    std::string PrinterFont = "Courier New";                 // "Printer Font"
-    int32_t PrinterFontSize = 10;                            // "Printer FontSize"
-    int32_t MarginTop = 50;                                  // "Margin Top" (pixels)
-    int32_t MarginBottom = 50;                               // "Margin Bottom"
-    int32_t MarginLeft = 50;                                 // "Margin Left"
-    int32_t StartDisplay = sdPrecedence | sdPrefixFunctions; // "Start Display" (bit set)
-    int32_t FractionDecimals = 9;                            // "Fraction Decimals" (kept only)
-    bool UseTrayIcon = false;                                // "Use Tray Icon"
-    bool EscAsExit = true;                                   // "Esc as Exit"
-    int32_t ShowCalcKey = 0;                                 // "Show Calc Key": global hot key 0..3
+    bool PaperVisible = true;
+    TColor PaperColour = vexl::clInfoBk;
+    TColor PaperFontColour = vexl::clInfoText;
+    std::string PaperFont = DefaultFontName;
+    int32_t PaperFontSize = DefaultFontSize;
+    int32_t PaperLines = 12;
+    std::string PrinterFont = "Courier New";
+    int32_t PrinterFontSize = 10;
+    int32_t MarginTop = 50; // pixels
+    int32_t MarginBottom = 50;
+    int32_t MarginLeft = 50;
+    int32_t StartDisplay = sdPrecedence | sdPrefixFunctions; // bit set
+    int32_t FractionDecimals = 9;                            // kept only
+    bool UseTrayIcon = false;
+    bool EscAsExit = true;
+    int32_t ShowCalcKey = 0; // global hot key 0..3
 
     // Version check
-    bool UpdateCheck = false;   // "Update Check"
-    TDateTime LastUpdate = 0;   // "Last Update": stored as yyyymmdd
-    bool BrowserDefault = true; // "Browser Default"
-    bool UseProxy = false;      // "UseProxy"
-    std::string ProxyName;      // "Proxy Name"
-    std::string ProxyUser;      // "Proxy User"
-    std::string ProxyPassword;  // "Proxy Password": stored scrambled
-    int32_t ProxyPort = 8080;   // "Proxy Port"
+    bool UpdateCheck = false;
+    TDateTime LastUpdate = 0; // stored as yyyymmdd
+    bool BrowserDefault = true;
+    bool UseProxy = false;
+    std::string ProxyName;
+    std::string ProxyUser;
+    std::string ProxyPassword; // stored scrambled
+    int32_t ProxyPort = 8080;
 
     bool operator==(const TPreferences&) const = default;
 };
@@ -136,7 +137,7 @@ public:
 // Helpers shared by the settings units
 
 // Whether Text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF).
-bool IsValidUtf8(std::string_view Text);
+// U+10FFFF): the library's check.
+using vexl::IsValidUtf8;
 
 } // namespace quillon

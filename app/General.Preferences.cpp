@@ -12,6 +12,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <type_traits>
 
 namespace quillon {
 
@@ -19,72 +21,32 @@ namespace {
 
 using vexl::TVexlStoreCtrl;
 
-// Bounds of the stored values; a value outside keeps the one in force.
-constexpr int32_t MaxDecimalPlaces = 18;
-constexpr int32_t MaxHintPause = 10000;
-constexpr int32_t MaxHintHidePause = 50000;
-constexpr int32_t MaxFontSize = 100;
-constexpr int32_t MaxPaperLines = 100;
-constexpr int32_t MaxMargin = 10000;
-constexpr int32_t MaxStartDisplay =
-    sdPrecedence | sdPrefixFunctions | sdAngleMode | sdBinaryPercent;
-constexpr int32_t MaxProxyPort = 65535;
 // Extended values are written with this many decimals.
 constexpr int StoredDecimals = 18;
-
-int32_t ReadIntegerIn(TVexlStoreCtrl& S, const char* Ident, int32_t Current, int32_t Min,
-                      int32_t Max) {
-    const int32_t Value = S.ReadInteger(Ident, Current);
-    return (Value >= Min && Value <= Max) ? Value : Current;
-}
-
-// A font name: an empty text keeps the one in force.
-std::string ReadFontName(TVexlStoreCtrl& S, const char* Ident, const std::string& Current) {
-    std::string Value = S.ReadString(Ident, Current);
-    return vexl::Trim(Value).empty() ? Current : Value;
-}
-
-// "SciMax" and "SciMin": the formatter keeps them as doubles, so a value beyond the double
-// range keeps the one in force.
-vexl::Double ReadSciLimit(TVexlStoreCtrl& S, const char* Ident, vexl::Double Current) {
-    const Extended Value = S.ReadExtended(Ident, Current);
-    if (!std::isfinite(Value) || std::fabs(Value) > static_cast<Extended>(DBL_MAX)) return Current;
-    return static_cast<vexl::Double>(Value);
-}
 
 // Each byte as one character (code points 0 to 255), and back.
 std::string BytesAsChars(const std::string& Bytes) {
     std::string Chars;
     Chars.reserve(Bytes.size() * 2);
-    for (char Ch : Bytes) {
-        const auto B = static_cast<unsigned char>(Ch);
-        if (B < 0x80) {
-            Chars += Ch;
-        } else {
-            Chars += static_cast<char>(0xC0 | (B >> 6));
-            Chars += static_cast<char>(0x80 | (B & 0x3F));
-        }
-    }
+    for (char Ch : Bytes) vexl::Utf8Append(Chars, static_cast<unsigned char>(Ch));
     return Chars;
 }
 
 bool CharsAsBytes(const std::string& Chars, std::string& Bytes) {
     Bytes.clear();
-    for (size_t I = 0; I < Chars.size(); ++I) {
-        const auto B = static_cast<unsigned char>(Chars[I]);
-        if (B < 0x80) {
-            Bytes += Chars[I];
-            continue;
-        }
-        if ((B != 0xC2 && B != 0xC3) || I + 1 >= Chars.size()) return false;
-        const auto Next = static_cast<unsigned char>(Chars[I + 1]);
-        if ((Next & 0xC0) != 0x80) return false;
-        Bytes += static_cast<char>(((B & 0x03) << 6) | (Next & 0x3F));
-        ++I;
+    size_t Pos = 0;
+    while (Pos < Chars.size()) {
+        char32_t C = 0;
+        size_t Length = 0;
+        if (!vexl::Utf8Decode(Chars, Pos, C, Length) || C > 0xFF) return false;
+        Bytes += static_cast<char>(C);
+        Pos += Length;
     }
     return true;
 }
 
+// The result history: its count, then one key per entry.
+constexpr const char* HistoryCountKey = "History Count";
 std::string HistoryIdent(size_t Index) {
     return "History " + std::to_string(Index);
 }
@@ -227,94 +189,92 @@ bool DigitsToDate(const std::string& Text, TDateTime& Date) {
 // ---------------------------------------------------------------------------
 // Load and save
 
-void LoadPreferences(TGeneralDM& DM) {
-    TGeneralDS& DS = DM.DS();
-    TPreferences& P = DS.Preferences;
+void LoadPreference(TGeneralDM& DM, const TPreference& Pref) {
     TVexlStoreCtrl& S = *DM.StoreCtrl;
-    vexl::TVexlColorSettings& C = DM.DefUICtrl->ColorSettings();
-    vexl::TVexlCalculator& Calc = *DM.VexlCalculator;
-    vexl::TVexlCalcEngine& Engine = *Calc.CalcEngine();
     S.SetIniSection(PreferencesSection);
-
-    // Window and look
-    P.Initial = S.ReadBoolean("Initial", true);
-    P.HintState = ReadIntegerIn(S, "Hint State", P.HintState, 0, 1);
-    P.HintPause = ReadIntegerIn(S, "Hint Pause", P.HintPause, 0, MaxHintPause);
-    P.HintHidePause = ReadIntegerIn(S, "Hint Hide Pause", P.HintHidePause, 0, MaxHintHidePause);
-    P.HintShortPause = ReadIntegerIn(S, "Hint Short Pause", P.HintShortPause, 0, MaxHintPause);
-    P.StayOnTop = S.ReadBoolean("StayOnTop", P.StayOnTop);
-    if (S.ValueExists("Window Left")) {
-        P.WindowLeft = S.ReadInteger("Window Left", P.WindowLeft);
-        P.WindowTop = S.ReadInteger("Window Top", P.WindowTop);
-        P.WindowPositionKnown = true;
+    if (Pref.OnlyWith && !S.ValueExists(Pref.OnlyWith)) return;
+    const std::string Key = Pref.Key;
+    switch (Pref.Kind) {
+    case TPreferenceKind::Boolean: {
+        const bool Default = Pref.FixedDefault ? *Pref.FixedDefault != 0 : Pref.GetInt(DM) != 0;
+        Pref.SetInt(DM, S.ReadBoolean(Key, Default) ? 1 : 0);
+        break;
     }
-    P.WindowStyle = S.ReadInteger("Window Style", P.WindowStyle);
-    P.Font = ReadFontName(S, "Font", P.Font);
-    P.FontSize = ReadIntegerIn(S, "FontSize", P.FontSize, 0, MaxFontSize);
-    DM.DefUICtrl->DrawSettings().SetHeaderFontName(P.Font);
-    DM.DefUICtrl->DrawSettings().SetHeaderFontSize(P.FontSize);
-    C.SetReadOnlyColor(S.ReadColor("Read Only Color", C.ReadOnlyColor()));
-    C.SetFocusColor(S.ReadColor("On Focus Color", C.FocusColor()));
-    C.SetHotColor(S.ReadColor("Hot Color", C.HotColor()));
-    P.AllowACBtnColour = S.ReadBoolean("Allow AC Btn Colour", P.AllowACBtnColour);
-
-    // Numbers and calculator
-    {
-        TFormatterUpdate Update(*DM.DefFormatter);
-        vexl::TVexlFloatSection& F = *DM.DefFormatter->FloatSettings();
-        F.SetDecimalPlaces(static_cast<vexl::Byte>(
-            ReadIntegerIn(S, "Decimal Places", F.DecimalPlaces(), 0, MaxDecimalPlaces)));
-        Calc.SetDecimalPlaces(F.DecimalPlaces());
-        F.SetTrimTrailingZeroes(S.ReadBoolean("Trim Trailing Zeroes", F.TrimTrailingZeroes()));
-        F.SetLeadingZeroes(S.ReadBoolean("Leading Zeroes", F.LeadingZeroes()));
-        F.SetShowThousands(S.ReadBoolean("Show Thousands", F.ShowThousands()));
-        F.SetLakhFormatting(S.ReadBoolean("Lakh Formatting", F.LakhFormatting()));
-        F.SetSciMax(ReadSciLimit(S, "SciMax", F.SciMax()));
-        F.SetSciMin(ReadSciLimit(S, "SciMin", F.SciMin()));
+    case TPreferenceKind::Integer: {
+        const int32_t Current = Pref.GetInt(DM);
+        const int32_t Value = S.ReadInteger(Key, Pref.FixedDefault.value_or(Current));
+        Pref.SetInt(DM, Value >= Pref.Min && Value <= Pref.Max ? Value : Current);
+        break;
     }
-    Calc.SetPrefixFunctions(S.ReadBoolean("Prefix Functions", true));
-    Calc.SetPrecedence(S.ReadBoolean("Precedence", true));
-    Calc.SetBinaryPercent(S.ReadBoolean("Binary Percent", false));
-    Calc.SetRadians(S.ReadBoolean("Radians", true));
-    Calc.SetOperatorSameLine(S.ReadBoolean("Operator Same Line", Calc.OperatorSameLine()));
-    Engine.SetMemoryHistory(S.ReadBoolean("Memory Paper", Engine.MemoryHistory()));
-    P.UseMemory = S.ReadBoolean("Use Memory", P.UseMemory);
-    P.ACMemory = S.ReadBoolean("AC Memory", P.ACMemory);
-
-    // Paper trail, printing and start-up ("Paper Visible" is read at start-up only)
-    P.PaperColour = S.ReadColor("PaperColour", P.PaperColour);
-    P.PaperFontColour = S.ReadColor("PaperFontColour", P.PaperFontColour);
-    P.PaperFont = ReadFontName(S, "PaperFont", P.PaperFont);
-    P.PaperFontSize = ReadIntegerIn(S, "PaperFontSize", P.PaperFontSize, 0, MaxFontSize);
-    P.PaperLines = ReadIntegerIn(S, "PaperLines", P.PaperLines, 0, MaxPaperLines);
-    P.PrinterFont = ReadFontName(S, "Printer Font", P.PrinterFont);
-    P.PrinterFontSize = ReadIntegerIn(S, "Printer FontSize", P.PrinterFontSize, 0, MaxFontSize);
-    P.MarginTop = ReadIntegerIn(S, "Margin Top", P.MarginTop, 0, MaxMargin);
-    P.MarginBottom = ReadIntegerIn(S, "Margin Bottom", P.MarginBottom, 0, MaxMargin);
-    P.MarginLeft = ReadIntegerIn(S, "Margin Left", P.MarginLeft, 0, MaxMargin);
-    P.StartDisplay = ReadIntegerIn(S, "Start Display", P.StartDisplay, 0, MaxStartDisplay);
-    P.FractionDecimals = S.ReadInteger("Fraction Decimals", P.FractionDecimals);
-    P.UseTrayIcon = S.ReadBoolean("Use Tray Icon", P.UseTrayIcon);
-    P.EscAsExit = S.ReadBoolean("Esc as Exit", P.EscAsExit);
-    P.ShowCalcKey = S.ReadInteger("Show Calc Key", P.ShowCalcKey);
-
-    // Version check
-    P.UpdateCheck = S.ReadBoolean("Update Check", P.UpdateCheck);
-    if (S.ValueExists("Last Update")) {
+    case TPreferenceKind::Colour: Pref.SetInt(DM, S.ReadColor(Key, Pref.GetInt(DM))); break;
+    case TPreferenceKind::Text: Pref.SetText(DM, S.ReadString(Key, Pref.GetText(DM))); break;
+    case TPreferenceKind::FontName: {
+        const std::string Current = Pref.GetText(DM);
+        const std::string Value = S.ReadString(Key, Current);
+        Pref.SetText(DM, vexl::Trim(Value).empty() ? Current : Value);
+        break;
+    }
+    case TPreferenceKind::Number: {
+        const Extended Current = Pref.GetNumber(DM);
+        const Extended Value = S.ReadExtended(Key, Current);
+        const bool Fits =
+            std::isfinite(Value) && std::fabs(Value) <= static_cast<Extended>(DBL_MAX);
+        Pref.SetNumber(DM, Fits ? Value : Current);
+        break;
+    }
+    case TPreferenceKind::Date: {
         TDateTime Date = 0;
-        P.LastUpdate = DigitsToDate(S.ReadString("Last Update", std::string()), Date) ? Date : 0;
+        Pref.SetNumber(DM, DigitsToDate(S.ReadString(Key, std::string()), Date) ? Date : 0);
+        break;
     }
-    P.BrowserDefault = S.ReadBoolean("Browser Default", P.BrowserDefault);
-    P.UseProxy = S.ReadBoolean("UseProxy", P.UseProxy);
-    P.ProxyName = S.ReadString("Proxy Name", P.ProxyName);
-    P.ProxyUser = S.ReadString("Proxy User", P.ProxyUser);
-    UnscramblePassword(S.ReadString("Proxy Password", ScramblePassword(P.ProxyPassword)),
-                       P.ProxyPassword);
-    P.ProxyPort = ReadIntegerIn(S, "Proxy Port", P.ProxyPort, 0, MaxProxyPort);
+    case TPreferenceKind::Password: {
+        std::string Password = Pref.GetText(DM);
+        UnscramblePassword(S.ReadString(Key, ScramblePassword(Password)), Password);
+        Pref.SetText(DM, Password);
+        break;
+    }
+    }
+}
+
+void SavePreference(TGeneralDM& DM, const TPreference& Pref) {
+    TVexlStoreCtrl& S = *DM.StoreCtrl;
+    S.SetIniSection(PreferencesSection);
+    const std::string Key = Pref.Key;
+    switch (Pref.Kind) {
+    case TPreferenceKind::Boolean:
+        S.WriteBoolean(Key, Pref.WrittenAs.value_or(Pref.GetInt(DM)) != 0);
+        break;
+    case TPreferenceKind::Integer:
+        S.WriteInteger(Key, Pref.WrittenAs.value_or(Pref.GetInt(DM)));
+        break;
+    case TPreferenceKind::Colour: S.WriteColor(Key, Pref.GetInt(DM)); break;
+    case TPreferenceKind::Text:
+    case TPreferenceKind::FontName: S.WriteString(Key, Pref.GetText(DM)); break;
+    case TPreferenceKind::Number: S.WriteExtended(Key, StoredDecimals, Pref.GetNumber(DM)); break;
+    case TPreferenceKind::Date:
+        S.WriteString(Key, DateToDigits(static_cast<TDateTime>(Pref.GetNumber(DM))));
+        break;
+    case TPreferenceKind::Password: S.WriteString(Key, ScramblePassword(Pref.GetText(DM))); break;
+    }
+}
+
+void LoadPreferences(TGeneralDM& DM) {
+    // The formatter's settings are read together, so its observers hear of them once.
+    std::unique_ptr<TFormatterUpdate> Update;
+    for (const TPreference& Pref : PreferenceTable()) {
+        if (Pref.StartupOnly) continue;
+        if (Pref.Formatter && !Update)
+            Update = std::make_unique<TFormatterUpdate>(*DM.DefFormatter);
+        if (!Pref.Formatter) Update.reset();
+        LoadPreference(DM, Pref);
+    }
+    Update.reset();
 
     // Result history: at most the entries the history keeps.
+    TGeneralDS& DS = DM.DS();
+    TVexlStoreCtrl& S = *DM.StoreCtrl;
     DS.ResultHistory.clear();
-    const int32_t Count = std::clamp<int32_t>(S.ReadInteger("History Count", 0), 0,
+    const int32_t Count = std::clamp<int32_t>(S.ReadInteger(HistoryCountKey, 0), 0,
                                               static_cast<int32_t>(MaxResultHistory));
     for (int32_t I = 0; I < Count; ++I)
         DS.ResultHistory.push_back(S.ReadExtended(HistoryIdent(static_cast<size_t>(I)), 0));
@@ -323,81 +283,13 @@ void LoadPreferences(TGeneralDM& DM) {
 }
 
 void SavePreferences(TGeneralDM& DM) {
-    const TGeneralDS& DS = DM.DS();
-    const TPreferences& P = DS.Preferences;
-    TVexlStoreCtrl& S = *DM.StoreCtrl;
-    const vexl::TVexlColorSettings& C = DM.DefUICtrl->ColorSettings();
-    const vexl::TVexlFloatSection& F = *DM.DefFormatter->FloatSettings();
-    const vexl::TVexlCalculator& Calc = *DM.VexlCalculator;
-    S.SetIniSection(PreferencesSection);
-
-    // Window and look
-    S.WriteBoolean("Initial", false);
-    S.WriteInteger("Hint State", P.HintState);
-    S.WriteInteger("Hint Pause", P.HintPause);
-    S.WriteInteger("Hint Hide Pause", P.HintHidePause);
-    S.WriteInteger("Hint Short Pause", P.HintShortPause);
-    S.WriteBoolean("StayOnTop", P.StayOnTop);
-    S.WriteInteger("Window Left", P.WindowLeft);
-    S.WriteInteger("Window Top", P.WindowTop);
-    S.WriteInteger("Window Style", P.WindowStyle);
-    S.WriteString("Font", P.Font);
-    S.WriteInteger("FontSize", P.FontSize);
-    S.WriteColor("Read Only Color", C.ReadOnlyColor());
-    S.WriteColor("On Focus Color", C.FocusColor());
-    S.WriteColor("Hot Color", C.HotColor());
-    S.WriteBoolean("Allow AC Btn Colour", P.AllowACBtnColour);
-
-    // Numbers and calculator
-    S.WriteInteger("Decimal Places", F.DecimalPlaces());
-    S.WriteBoolean("Trim Trailing Zeroes", F.TrimTrailingZeroes());
-    S.WriteBoolean("Leading Zeroes", F.LeadingZeroes());
-    S.WriteBoolean("Show Thousands", F.ShowThousands());
-    S.WriteBoolean("Lakh Formatting", F.LakhFormatting());
-    S.WriteExtended("SciMax", StoredDecimals, F.SciMax());
-    S.WriteExtended("SciMin", StoredDecimals, F.SciMin());
-    S.WriteBoolean("Prefix Functions", Calc.PrefixFunctions());
-    S.WriteBoolean("Precedence", Calc.Precedence());
-    S.WriteBoolean("Binary Percent", Calc.BinaryPercent());
-    // Grads are not radians: the next start is in degrees.
-    S.WriteBoolean("Radians", Calc.Radians());
-    S.WriteBoolean("Operator Same Line", Calc.OperatorSameLine());
-    S.WriteBoolean("Memory Paper", Calc.CalcEngine()->MemoryHistory());
-    S.WriteExtended("Memory", StoredDecimals, Calc.Memory());
-    S.WriteBoolean("Use Memory", P.UseMemory);
-    S.WriteBoolean("AC Memory", P.ACMemory);
-
-    // Paper trail, printing and start-up
-    S.WriteBoolean("Paper Visible", P.PaperVisible);
-    S.WriteColor("PaperColour", P.PaperColour);
-    S.WriteColor("PaperFontColour", P.PaperFontColour);
-    S.WriteString("PaperFont", P.PaperFont);
-    S.WriteInteger("PaperFontSize", P.PaperFontSize);
-    S.WriteInteger("PaperLines", P.PaperLines);
-    S.WriteString("Printer Font", P.PrinterFont);
-    S.WriteInteger("Printer FontSize", P.PrinterFontSize);
-    S.WriteInteger("Margin Top", P.MarginTop);
-    S.WriteInteger("Margin Bottom", P.MarginBottom);
-    S.WriteInteger("Margin Left", P.MarginLeft);
-    S.WriteInteger("Start Display", P.StartDisplay);
-    S.WriteInteger("Fraction Decimals", P.FractionDecimals);
-    S.WriteBoolean("Use Tray Icon", P.UseTrayIcon);
-    S.WriteBoolean("Esc as Exit", P.EscAsExit);
-    S.WriteInteger("Show Calc Key", P.ShowCalcKey);
-
-    // Version check
-    S.WriteBoolean("Update Check", P.UpdateCheck);
-    S.WriteString("Last Update", DateToDigits(P.LastUpdate));
-    S.WriteBoolean("Browser Default", P.BrowserDefault);
-    S.WriteBoolean("UseProxy", P.UseProxy);
-    S.WriteString("Proxy Name", P.ProxyName);
-    S.WriteString("Proxy User", P.ProxyUser);
-    S.WriteString("Proxy Password", ScramblePassword(P.ProxyPassword));
-    S.WriteInteger("Proxy Port", P.ProxyPort);
+    for (const TPreference& Pref : PreferenceTable()) SavePreference(DM, Pref);
 
     // Result history, newest first
+    const TGeneralDS& DS = DM.DS();
+    TVexlStoreCtrl& S = *DM.StoreCtrl;
     const size_t Count = std::min(DS.ResultHistory.size(), MaxResultHistory);
-    S.WriteInteger("History Count", static_cast<int32_t>(Count));
+    S.WriteInteger(HistoryCountKey, static_cast<int32_t>(Count));
     for (size_t I = 0; I < Count; ++I)
         S.WriteExtended(HistoryIdent(I), StoredDecimals, DS.ResultHistory[I]);
 
@@ -428,13 +320,374 @@ void LoadStartupPaperVisible(TGeneralDM& DM, int32_t ScreenHeight) {
         return;
     }
     DM.StoreCtrl->SetIniSection(PreferencesSection);
-    P.PaperVisible = DM.StoreCtrl->ReadBoolean("Paper Visible", P.PaperVisible);
+    P.PaperVisible = DM.StoreCtrl->ReadBoolean(PaperVisibleKey, P.PaperVisible);
 }
 
 Extended LoadStartupMemory(TGeneralDM& DM) {
     if (!DM.DS().Preferences.UseMemory) return 0;
     DM.StoreCtrl->SetIniSection(PreferencesSection);
-    return DM.StoreCtrl->ReadExtended("Memory", 0);
+    return DM.StoreCtrl->ReadExtended(MemoryKey, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The declaration
+
+namespace {
+
+using K = TPreferenceKind;
+
+// A field of the shared state's preferences as an integer or a text.
+template <auto Field>
+int32_t GetInt(TGeneralDM& DM) {
+    return static_cast<int32_t>(DM.DS().Preferences.*Field);
+}
+template <auto Field>
+void SetInt(TGeneralDM& DM, int32_t Value) {
+    auto& Target = DM.DS().Preferences.*Field;
+    Target = static_cast<std::remove_reference_t<decltype(Target)>>(Value);
+}
+template <auto Field>
+std::string GetText(TGeneralDM& DM) {
+    return DM.DS().Preferences.*Field;
+}
+template <auto Field>
+void SetText(TGeneralDM& DM, const std::string& Value) {
+    DM.DS().Preferences.*Field = Value;
+}
+
+vexl::TVexlFloatSection& Float(TGeneralDM& DM) {
+    return *DM.DefFormatter->FloatSettings();
+}
+vexl::TVexlColorSettings& Colours(TGeneralDM& DM) {
+    return DM.DefUICtrl->ColorSettings();
+}
+vexl::TVexlCalculator& Calc(TGeneralDM& DM) {
+    return *DM.VexlCalculator;
+}
+
+constexpr int32_t MaxHintPause = 10000; // ms
+constexpr int32_t MaxFontSize = 100;    // points
+constexpr int32_t MaxMargin = 10000;    // pixels
+
+// Keys, in the order of the file.
+const TPreference Preferences[] = {
+    // Window and look
+    {.Key = "Initial",
+     .Kind = K::Boolean,
+     .FixedDefault = 1,
+     // The next start is no first run.
+     .WrittenAs = 0,
+     .GetInt = GetInt<&TPreferences::Initial>,
+     .SetInt = SetInt<&TPreferences::Initial>},
+    {.Key = "Hint State",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = 1,
+     .GetInt = GetInt<&TPreferences::HintState>,
+     .SetInt = SetInt<&TPreferences::HintState>},
+    {.Key = "Hint Pause",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxHintPause,
+     .GetInt = GetInt<&TPreferences::HintPause>,
+     .SetInt = SetInt<&TPreferences::HintPause>},
+    {.Key = "Hint Hide Pause",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = 50000,
+     .GetInt = GetInt<&TPreferences::HintHidePause>,
+     .SetInt = SetInt<&TPreferences::HintHidePause>},
+    {.Key = "Hint Short Pause",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxHintPause,
+     .GetInt = GetInt<&TPreferences::HintShortPause>,
+     .SetInt = SetInt<&TPreferences::HintShortPause>},
+    {.Key = "StayOnTop",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::StayOnTop>,
+     .SetInt = SetInt<&TPreferences::StayOnTop>},
+    // The window position is read as a pair, and only when "Window Left" is stored.
+    {.Key = "Window Left",
+     .Kind = K::Integer,
+     .OnlyWith = "Window Left",
+     .GetInt = GetInt<&TPreferences::WindowLeft>,
+     .SetInt =
+         [](TGeneralDM& DM, int32_t Value) {
+             DM.DS().Preferences.WindowLeft = Value;
+             DM.DS().Preferences.WindowPositionKnown = true;
+         }},
+    {.Key = "Window Top",
+     .Kind = K::Integer,
+     .OnlyWith = "Window Left",
+     .GetInt = GetInt<&TPreferences::WindowTop>,
+     .SetInt = SetInt<&TPreferences::WindowTop>},
+    // Any value: the style mapping has a fallback.
+    {.Key = "Window Style",
+     .Kind = K::Integer,
+     .GetInt = GetInt<&TPreferences::WindowStyle>,
+     .SetInt = SetInt<&TPreferences::WindowStyle>},
+    // The window font is also the edit look's header font.
+    {.Key = "Font",
+     .Kind = K::FontName,
+     .GetText = GetText<&TPreferences::Font>,
+     .SetText =
+         [](TGeneralDM& DM, const std::string& Value) {
+             DM.DS().Preferences.Font = Value;
+             DM.DefUICtrl->DrawSettings().SetHeaderFontName(Value);
+         }},
+    {.Key = "FontSize",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxFontSize,
+     .GetInt = GetInt<&TPreferences::FontSize>,
+     .SetInt =
+         [](TGeneralDM& DM, int32_t Value) {
+             DM.DS().Preferences.FontSize = Value;
+             DM.DefUICtrl->DrawSettings().SetHeaderFontSize(Value);
+         }},
+    {.Key = "Read Only Color",
+     .Kind = K::Colour,
+     .GetInt = [](TGeneralDM& DM) { return Colours(DM).ReadOnlyColor(); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Colours(DM).SetReadOnlyColor(Value); }},
+    {.Key = "On Focus Color",
+     .Kind = K::Colour,
+     .GetInt = [](TGeneralDM& DM) { return Colours(DM).FocusColor(); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Colours(DM).SetFocusColor(Value); }},
+    {.Key = "Hot Color",
+     .Kind = K::Colour,
+     .GetInt = [](TGeneralDM& DM) { return Colours(DM).HotColor(); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Colours(DM).SetHotColor(Value); }},
+    {.Key = "Allow AC Btn Colour",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::AllowACBtnColour>,
+     .SetInt = SetInt<&TPreferences::AllowACBtnColour>},
+
+    // Numbers and calculator. The calculator shows the formatter's decimal places.
+    {.Key = "Decimal Places",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = 18,
+     .Formatter = true,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Float(DM).DecimalPlaces()); },
+     .SetInt =
+         [](TGeneralDM& DM, int32_t Value) {
+             Float(DM).SetDecimalPlaces(static_cast<vexl::Byte>(Value));
+             Calc(DM).SetDecimalPlaces(Float(DM).DecimalPlaces());
+         }},
+    {.Key = "Trim Trailing Zeroes",
+     .Kind = K::Boolean,
+     .Formatter = true,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Float(DM).TrimTrailingZeroes()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Float(DM).SetTrimTrailingZeroes(Value != 0); }},
+    {.Key = "Leading Zeroes",
+     .Kind = K::Boolean,
+     .Formatter = true,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Float(DM).LeadingZeroes()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Float(DM).SetLeadingZeroes(Value != 0); }},
+    {.Key = "Show Thousands",
+     .Kind = K::Boolean,
+     .Formatter = true,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Float(DM).ShowThousands()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Float(DM).SetShowThousands(Value != 0); }},
+    {.Key = "Lakh Formatting",
+     .Kind = K::Boolean,
+     .Formatter = true,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Float(DM).LakhFormatting()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Float(DM).SetLakhFormatting(Value != 0); }},
+    {.Key = "SciMax",
+     .Kind = K::Number,
+     .Formatter = true,
+     .GetNumber = [](TGeneralDM& DM) { return static_cast<Extended>(Float(DM).SciMax()); },
+     .SetNumber = [](TGeneralDM& DM,
+                     Extended Value) { Float(DM).SetSciMax(static_cast<vexl::Double>(Value)); }},
+    {.Key = "SciMin",
+     .Kind = K::Number,
+     .Formatter = true,
+     .GetNumber = [](TGeneralDM& DM) { return static_cast<Extended>(Float(DM).SciMin()); },
+     .SetNumber = [](TGeneralDM& DM,
+                     Extended Value) { Float(DM).SetSciMin(static_cast<vexl::Double>(Value)); }},
+    {.Key = "Prefix Functions",
+     .Kind = K::Boolean,
+     .FixedDefault = 1,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Calc(DM).PrefixFunctions()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Calc(DM).SetPrefixFunctions(Value != 0); }},
+    {.Key = "Precedence",
+     .Kind = K::Boolean,
+     .FixedDefault = 1,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Calc(DM).Precedence()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Calc(DM).SetPrecedence(Value != 0); }},
+    {.Key = "Binary Percent",
+     .Kind = K::Boolean,
+     .FixedDefault = 0,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Calc(DM).BinaryPercent()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Calc(DM).SetBinaryPercent(Value != 0); }},
+    // Grads are not radians: the next start is in degrees.
+    {.Key = "Radians",
+     .Kind = K::Boolean,
+     .FixedDefault = 1,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Calc(DM).Radians()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Calc(DM).SetRadians(Value != 0); }},
+    {.Key = "Operator Same Line",
+     .Kind = K::Boolean,
+     .GetInt = [](TGeneralDM& DM) { return static_cast<int32_t>(Calc(DM).OperatorSameLine()); },
+     .SetInt = [](TGeneralDM& DM, int32_t Value) { Calc(DM).SetOperatorSameLine(Value != 0); }},
+    {.Key = "Memory Paper",
+     .Kind = K::Boolean,
+     .GetInt =
+         [](TGeneralDM& DM) {
+             return static_cast<int32_t>(Calc(DM).CalcEngine()->MemoryHistory());
+         },
+     .SetInt = [](TGeneralDM& DM,
+                  int32_t Value) { Calc(DM).CalcEngine()->SetMemoryHistory(Value != 0); }},
+    {.Key = MemoryKey,
+     .Kind = K::Number,
+     .StartupOnly = true,
+     .GetNumber = [](TGeneralDM& DM) { return Calc(DM).Memory(); },
+     .SetNumber = [](TGeneralDM& DM, Extended Value) { Calc(DM).SetMemory(Value); }},
+    {.Key = "Use Memory",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::UseMemory>,
+     .SetInt = SetInt<&TPreferences::UseMemory>},
+    {.Key = "AC Memory",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::ACMemory>,
+     .SetInt = SetInt<&TPreferences::ACMemory>},
+
+    // Paper trail, printing and start-up
+    {.Key = PaperVisibleKey,
+     .Kind = K::Boolean,
+     .StartupOnly = true,
+     .GetInt = GetInt<&TPreferences::PaperVisible>,
+     .SetInt = SetInt<&TPreferences::PaperVisible>},
+    {.Key = "PaperColour",
+     .Kind = K::Colour,
+     .GetInt = GetInt<&TPreferences::PaperColour>,
+     .SetInt = SetInt<&TPreferences::PaperColour>},
+    {.Key = "PaperFontColour",
+     .Kind = K::Colour,
+     .GetInt = GetInt<&TPreferences::PaperFontColour>,
+     .SetInt = SetInt<&TPreferences::PaperFontColour>},
+    {.Key = "PaperFont",
+     .Kind = K::FontName,
+     .GetText = GetText<&TPreferences::PaperFont>,
+     .SetText = SetText<&TPreferences::PaperFont>},
+    {.Key = "PaperFontSize",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxFontSize,
+     .GetInt = GetInt<&TPreferences::PaperFontSize>,
+     .SetInt = SetInt<&TPreferences::PaperFontSize>},
+    {.Key = "PaperLines",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = 100,
+     .GetInt = GetInt<&TPreferences::PaperLines>,
+     .SetInt = SetInt<&TPreferences::PaperLines>},
+    {.Key = "Printer Font",
+     .Kind = K::FontName,
+     .GetText = GetText<&TPreferences::PrinterFont>,
+     .SetText = SetText<&TPreferences::PrinterFont>},
+    {.Key = "Printer FontSize",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxFontSize,
+     .GetInt = GetInt<&TPreferences::PrinterFontSize>,
+     .SetInt = SetInt<&TPreferences::PrinterFontSize>},
+    {.Key = "Margin Top",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxMargin,
+     .GetInt = GetInt<&TPreferences::MarginTop>,
+     .SetInt = SetInt<&TPreferences::MarginTop>},
+    {.Key = "Margin Bottom",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxMargin,
+     .GetInt = GetInt<&TPreferences::MarginBottom>,
+     .SetInt = SetInt<&TPreferences::MarginBottom>},
+    {.Key = "Margin Left",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = MaxMargin,
+     .GetInt = GetInt<&TPreferences::MarginLeft>,
+     .SetInt = SetInt<&TPreferences::MarginLeft>},
+    {.Key = "Start Display",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = sdPrecedence | sdPrefixFunctions | sdAngleMode | sdBinaryPercent,
+     .GetInt = GetInt<&TPreferences::StartDisplay>,
+     .SetInt = SetInt<&TPreferences::StartDisplay>},
+    {.Key = "Fraction Decimals",
+     .Kind = K::Integer,
+     .GetInt = GetInt<&TPreferences::FractionDecimals>,
+     .SetInt = SetInt<&TPreferences::FractionDecimals>},
+    {.Key = "Use Tray Icon",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::UseTrayIcon>,
+     .SetInt = SetInt<&TPreferences::UseTrayIcon>},
+    {.Key = "Esc as Exit",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::EscAsExit>,
+     .SetInt = SetInt<&TPreferences::EscAsExit>},
+    // Any value: the hot-key table has a fallback.
+    {.Key = "Show Calc Key",
+     .Kind = K::Integer,
+     .GetInt = GetInt<&TPreferences::ShowCalcKey>,
+     .SetInt = SetInt<&TPreferences::ShowCalcKey>},
+
+    // Version check
+    {.Key = "Update Check",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::UpdateCheck>,
+     .SetInt = SetInt<&TPreferences::UpdateCheck>},
+    {.Key = "Last Update",
+     .Kind = K::Date,
+     .OnlyWith = "Last Update",
+     .GetNumber =
+         [](TGeneralDM& DM) { return static_cast<Extended>(DM.DS().Preferences.LastUpdate); },
+     .SetNumber =
+         [](TGeneralDM& DM, Extended Value) {
+             DM.DS().Preferences.LastUpdate = static_cast<TDateTime>(Value);
+         }},
+    {.Key = "Browser Default",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::BrowserDefault>,
+     .SetInt = SetInt<&TPreferences::BrowserDefault>},
+    {.Key = "UseProxy",
+     .Kind = K::Boolean,
+     .GetInt = GetInt<&TPreferences::UseProxy>,
+     .SetInt = SetInt<&TPreferences::UseProxy>},
+    {.Key = "Proxy Name",
+     .Kind = K::Text,
+     .GetText = GetText<&TPreferences::ProxyName>,
+     .SetText = SetText<&TPreferences::ProxyName>},
+    {.Key = "Proxy User",
+     .Kind = K::Text,
+     .GetText = GetText<&TPreferences::ProxyUser>,
+     .SetText = SetText<&TPreferences::ProxyUser>},
+    {.Key = "Proxy Password",
+     .Kind = K::Password,
+     .GetText = GetText<&TPreferences::ProxyPassword>,
+     .SetText = SetText<&TPreferences::ProxyPassword>},
+    {.Key = "Proxy Port",
+     .Kind = K::Integer,
+     .Min = 0,
+     .Max = 65535,
+     .GetInt = GetInt<&TPreferences::ProxyPort>,
+     .SetInt = SetInt<&TPreferences::ProxyPort>},
+};
+
+} // namespace
+
+std::span<const TPreference> PreferenceTable() {
+    return Preferences;
+}
+
+const TPreference* FindPreference(const std::string& Key) {
+    for (const TPreference& Pref : Preferences)
+        if (Key == Pref.Key) return &Pref;
+    return nullptr;
 }
 
 } // namespace quillon

@@ -5,19 +5,14 @@
 // (TGeneralDS), the shared formatter's float settings, the shared edit look's colour
 // settings and the calculator component; these operations touch no window.
 //
-// Loading reads every key with the value in force as its default, except the keys with a
-// fixed default ("Initial" true, "Prefix Functions" true, "Precedence" true, "Binary
-// Percent" false, "Radians" true, "History Count" 0 and each history entry 0). A key that is
-// absent, unreadable or outside its range keeps the value in force. "Paper Visible" and
-// "Memory" are read at start-up only (LoadStartupPaperVisible, LoadStartupMemory).
-//
-// Ranges (a stored value outside is ignored): "Decimal Places" 0..18; "Hint State" 0..1;
-// "Hint Pause" and "Hint Short Pause" 0..10000, "Hint Hide Pause" 0..50000 (ms);
-// "FontSize", "PaperFontSize", "Printer FontSize" and "PaperLines" 0..100; margins
-// 0..10000 pixels; "Start Display" 0..15; "Proxy Port" 0..65535; "SciMax" and "SciMin"
-// finite in double precision; the font names not empty. "History Count" reads at most the
-// ten entries the history keeps. "Window Style" and "Show Calc Key" keep any value: the
-// style mapping and the hot-key table have a fallback for the others.
+// Each preference is declared once, in PreferenceTable: its key, its kind, its range, its
+// default when loading, and how it reads and writes the state in force. Loading and saving
+// (and the preferences dialog) work from that table. Loading reads every key with the value
+// in force as its default, except the keys with a fixed default; a key that is absent,
+// unreadable or outside its range keeps the value in force. The start-up keys are written
+// with the others but read at start-up only (LoadStartupPaperVisible, LoadStartupMemory).
+// The result history ("History Count" and one key per entry) and the store's custom
+// colours follow the table in the file.
 //
 // The proxy password is stored scrambled: its UTF-8 bytes, each taken as one character,
 // are combined with ProxyPasswordKey by vexl::XorText (for a password of ASCII characters
@@ -29,6 +24,9 @@
 #include "General.DM.h"
 #include "General.DS.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -44,6 +42,67 @@ bool UnscramblePassword(const std::string& Scrambled, std::string& Password);
 std::string DateToDigits(TDateTime Date);
 // False (Date untouched) when Text is not eight digits of a valid date from year 1 on.
 bool DigitsToDate(const std::string& Text, TDateTime& Date);
+
+// ---------------------------------------------------------------------------
+// The declaration of the preferences
+
+// How a preference is written in the file.
+enum class TPreferenceKind : uint8_t {
+    Boolean,  // 0 or 1
+    Integer,  // a whole number within [Min, Max]
+    Colour,   // a colour number
+    Text,     // any text
+    FontName, // a text; an empty one keeps the font in force
+    Number,   // a number with 18 decimals in the number format in force; one that the
+              // double range cannot hold keeps the value in force
+    Date,     // eight digits yyyymmdd (DateToDigits); one that is no date reads as 0
+    Password, // the scrambled text of ScramblePassword
+};
+
+struct TPreference {
+    const char* Key;
+    TPreferenceKind Kind;
+    // Integer: a stored value outside keeps the value in force.
+    int32_t Min = INT32_MIN;
+    int32_t Max = INT32_MAX;
+    // Loading reads the key with this default rather than the value in force.
+    std::optional<int32_t> FixedDefault = std::nullopt;
+    // Saving writes this rather than the state in force.
+    std::optional<int32_t> WrittenAs = std::nullopt;
+    // Read only when this key is in the file (the window position is read as a pair).
+    const char* OnlyWith = nullptr;
+    // Written with the others, read at start-up only.
+    bool StartupOnly = false;
+    // A setting of the shared formatter: those read together tell its observers once.
+    bool Formatter = false;
+    // The state in force. Boolean, Integer and Colour go through GetInt/SetInt, Text,
+    // FontName and Password through GetText/SetText, Number and Date through
+    // GetNumber/SetNumber.
+    int32_t (*GetInt)(TGeneralDM&) = nullptr;
+    void (*SetInt)(TGeneralDM&, int32_t) = nullptr;
+    std::string (*GetText)(TGeneralDM&) = nullptr;
+    void (*SetText)(TGeneralDM&, const std::string&) = nullptr;
+    Extended (*GetNumber)(TGeneralDM&) = nullptr;
+    void (*SetNumber)(TGeneralDM&, Extended) = nullptr;
+};
+
+// Every preference, in the order of the file.
+std::span<const TPreference> PreferenceTable();
+// The declaration of Key; nullptr for a key that is none.
+const TPreference* FindPreference(const std::string& Key);
+
+// The keys read at start-up.
+inline constexpr const char* PaperVisibleKey = "Paper Visible";
+inline constexpr const char* MemoryKey = "Memory";
+
+// Reads one preference from the store (section "Defaults") into the state in force, as
+// LoadPreferences does; a start-up key is read too.
+void LoadPreference(TGeneralDM& DM, const TPreference& Preference);
+// Writes one preference into the store (section "Defaults").
+void SavePreference(TGeneralDM& DM, const TPreference& Preference);
+
+// ---------------------------------------------------------------------------
+// Load and save
 
 // Reads every preference from the store into the shared state, the formatter, the edit look
 // and the calculator (section "Defaults"), then the store's custom colours.

@@ -22,10 +22,7 @@ public:
             // The application's shared formatter: grouped, trailing zeroes trimmed,
             // scientific outside 1E-7 .. 1E9; its separators are the defaults in force.
             FFormatter = std::make_unique<vexl::TVexlFormatter>();
-            FFormatter->FloatSettings()->SetShowThousands(true);
-            FFormatter->FloatSettings()->SetTrimTrailingZeroes(true);
-            FFormatter->FloatSettings()->SetSciRange(true);
-            FFormatter->PercentSettings()->SetDecimalPlaces(2);
+            vexl::SetCalculatorNumberFormat(*FFormatter);
             FEngine->SetFormatter(FFormatter->FloatFormatter());
         }
         vexl::TVexlCalcEngine& E = *FEngine;

@@ -2,6 +2,7 @@
 // separator helpers get arbitrary bytes under two settings records (one with
 // multi-byte separators), and the value read goes back through the writers. No
 // exception may escape any of them, and the writers must always give text.
+#include "FuzzSupport.h"
 #include "Vexl.Math.Conversions.h"
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 
 using namespace vexl;
+using fuzz::Check;
 
 namespace {
 
@@ -28,18 +30,6 @@ const TFormatSettings& MultiByte() {
         return R;
     }();
     return S;
-}
-
-[[noreturn]] void Fail(const char* What) {
-    std::fprintf(stderr, "exception escaped: %s\n", What);
-    std::abort();
-}
-
-void Check(bool Condition, const char* What) {
-    if (!Condition) {
-        std::fprintf(stderr, "check failed: %s\n", What);
-        std::abort();
-    }
 }
 
 void Exercise(const std::string& Text, const TFormatSettings& S, int Places, bool Flag) {
@@ -85,13 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const int Places = Data[0] % 24;
     const bool Flag = (Data[0] & 0x80) != 0;
     const std::string Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
-    try {
+    fuzz::NoEscape([&] {
         Exercise(Text, Plain(), Places, Flag);
         Exercise(Text, MultiByte(), Places, Flag);
-    } catch (const std::exception& E) {
-        Fail(E.what());
-    } catch (...) {
-        Fail("unknown");
-    }
+    });
     return 0;
 }

@@ -16,6 +16,7 @@
 //    same value (for the fixed patterns of the six records);
 //  * the writers take any value (infinite, NaN, far outside the calendar) without an
 //    escaping exception or undefined behaviour.
+#include "FuzzSupport.h"
 #include "Vexl.Calendar.Convert.h"
 #include "Vexl.Calendar.Tools.h"
 #include "Vexl.Formatters.Date.h"
@@ -29,6 +30,8 @@
 #include <string>
 
 using namespace vexl;
+using fuzz::Check;
+using fuzz::Fail;
 
 namespace {
 
@@ -37,15 +40,6 @@ constexpr TDateTime PinnedNow = 45366.0 + 10.5 / 24.0;
 // 1 January 0001 and 31 December 9999 as date-time values.
 constexpr TDateTime FirstDate = -693593.0;
 constexpr TDateTime LastDate = 2958465.0;
-
-[[noreturn]] void Fail(const char* What, const std::string& Detail = std::string()) {
-    std::fprintf(stderr, "check failed: %s %s\n", What, Detail.c_str());
-    std::abort();
-}
-
-void Check(bool Condition, const char* What, const std::string& Detail = std::string()) {
-    if (!Condition) Fail(What, Detail);
-}
 
 struct TVariant {
     TFormatSettings Settings;
@@ -246,12 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     V.Settings.TwoDigitYearCenturyWindow = Data[1] & 0x7F;
 
-    try {
-        Exercise(Text, V, YearImplied, AllowFirst);
-    } catch (const std::exception& E) {
-        Fail("exception escaped:", E.what());
-    } catch (...) {
-        Fail("exception escaped:", "unknown");
-    }
+    fuzz::NoEscape([&] { Exercise(Text, V, YearImplied, AllowFirst); });
     return 0;
 }

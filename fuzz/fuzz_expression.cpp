@@ -9,6 +9,7 @@
 // Checked after every call: no exception escapes; the display, the memory text and every
 // trail line show no infinity or NaN; the value on the display and the memory register
 // are finite; the live parts of both stacks lie within their allocated slots.
+#include "FuzzSupport.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Numeric.h"
@@ -25,29 +26,9 @@ using namespace vexl;
 
 namespace {
 
-[[noreturn]] void Fail(const char* What, const std::string& Detail = std::string()) {
-    std::fprintf(stderr, "check failed: %s [%s]\n", What, Detail.c_str());
-    std::abort();
-}
-
-bool ShowsNonFinite(const std::string& Text) {
-    const std::string Lower = AsciiLower(Text);
-    return Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos;
-}
-
 void CheckEngine(const TVexlCalcEngine& Engine) {
-    if (ShowsNonFinite(Engine.GetDisplayStr()))
-        Fail("display shows a non-finite value", Engine.GetDisplayStr());
-    if (ShowsNonFinite(Engine.GetMemoryContents()))
-        Fail("memory shows a non-finite value", Engine.GetMemoryContents());
-    for (const std::string& Line : Engine.HistoryLines())
-        if (ShowsNonFinite(Line)) Fail("trail line shows a non-finite value", Line);
-    if (!std::isfinite(Engine.GetAsFloat())) Fail("value on the display is not finite");
-    if (!std::isfinite(Engine.Memory())) Fail("memory is not finite");
-    if (Engine.OperandCount() < 0 || Engine.OperandCount() > Engine.OperandCapacity())
-        Fail("operand stack index outside its slots");
-    if (Engine.OperatorCount() < 0 || Engine.OperatorCount() > Engine.OperatorCapacity())
-        Fail("operator stack index outside its slots");
+    if (const std::string Fault = fuzz::EngineFault(Engine); !Fault.empty())
+        fuzz::Fail("engine invariant", Fault);
 }
 
 // Values at the edges of the Extended range for the memory and the variables.
@@ -103,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const uint8_t Setup = Data[0];
     const uint8_t More = Data[1];
     const bool KeyMode = (Setup & 0x80) != 0;
-    try {
+    fuzz::NoEscape([&] {
         TVexlFloatFormatter Formatter;
         TVexlCalcEngine Engine;
         Engine.SetPrefixFunctions((Setup & 0x01) != 0);
@@ -134,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         } else {
             const std::string Text(reinterpret_cast<const char*>(Data + 2), Size - 2);
             const Extended Result = Engine.EvaluateStr(Text);
-            if (!std::isfinite(Result)) Fail("EvaluateStr result is not finite", Text);
+            if (!std::isfinite(Result)) fuzz::Fail("EvaluateStr result is not finite", Text);
             CheckEngine(Engine);
             // The engine holds the result as after "=": an operator continues from it.
             Engine.DoAdd();
@@ -143,10 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             CheckEngine(Engine);
         }
         Engine.SetFormatter(nullptr);
-    } catch (const std::exception& E) {
-        Fail("exception escaped", E.what());
-    } catch (...) {
-        Fail("exception escaped", "unknown");
-    }
+    });
     return 0;
 }

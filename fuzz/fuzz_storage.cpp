@@ -13,6 +13,7 @@
 //    exists there; every integer read writes back as text that reads as the same value; an
 //    Extended read is finite and its stored text (18 places) reads back within rounding;
 //  * reading leaves the file on disk untouched.
+#include "FuzzSupport.h"
 #include "Vexl.VCL.StoreCtrls.h"
 
 #include <cmath>
@@ -29,17 +30,10 @@
 #include <vector>
 
 using namespace vexl;
+using fuzz::Check;
+using fuzz::Fail;
 
 namespace {
-
-[[noreturn]] void Fail(const char* What, const std::string& Detail = std::string()) {
-    std::fprintf(stderr, "check failed: %s [%s]\n", What, Detail.c_str());
-    std::abort();
-}
-
-void Check(bool Condition, const char* What, const std::string& Detail = std::string()) {
-    if (!Condition) Fail(What, Detail);
-}
 
 // The private folder, its config folder and the one settings file, made once.
 struct TPaths {
@@ -192,12 +186,6 @@ void Exercise(const uint8_t* Data, size_t Size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    try {
-        Exercise(Data, Size);
-    } catch (const std::exception& E) {
-        Fail("exception escaped", E.what());
-    } catch (...) {
-        Fail("exception escaped", "unknown");
-    }
+    fuzz::NoEscape([&] { Exercise(Data, Size); });
     return 0;
 }

@@ -17,6 +17,7 @@
 //  * the statistics are finite and ordered (minimum <= quartiles, median, mean <=
 //    maximum), the variance is not negative, and stored, sorted and virtual lists of the
 //    same values give the same results.
+#include "FuzzSupport.h"
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.DMS.h"
@@ -37,22 +38,11 @@
 #include <vector>
 
 using namespace vexl;
+using fuzz::Check;
+using fuzz::Fail;
+using fuzz::ShowsNonFinite;
 
 namespace {
-
-[[noreturn]] void Fail(const char* What, const std::string& Detail = std::string()) {
-    std::fprintf(stderr, "check failed: %s [%s]\n", What, Detail.c_str());
-    std::abort();
-}
-
-void Check(bool Condition, const char* What, const std::string& Detail = std::string()) {
-    if (!Condition) Fail(What, Detail);
-}
-
-bool ShowsNonFinite(const std::string& Text) {
-    const std::string Lower = AsciiLower(Text);
-    return Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos;
-}
 
 // Runs Step; EMathError is an allowed outcome (false), any other exception escapes.
 template <typename F>
@@ -435,7 +425,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const auto StatsType = static_cast<TVexlStatsType>((Setup / 4) % 2);
     const auto QuartileType = static_cast<TVexlQuartileType>((Setup / 8) % 3);
     const std::string Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
-    try {
+    fuzz::NoEscape([&] {
         const std::vector<Nullable<Extended>> Values = DecodeValues(Data + 1, Size - 1);
         const Extended X = Values.empty() ? 0.0L : Values.front().FValue;
         Fractions(Text, Fixture.IntFormatter);
@@ -443,10 +433,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Angles(Text, AngleType, Fixture.FloatFormatter, X);
         Hexadecimal(Text, Fixture.IntFormatter, X);
         Statistics(Values, StatsType, QuartileType);
-    } catch (const std::exception& E) {
-        Fail("exception escaped", E.what());
-    } catch (...) {
-        Fail("exception escaped", "unknown");
-    }
+    });
     return 0;
 }

@@ -1,12 +1,12 @@
 # Shared by ./run and ./test: installs what the build and the tests need, with apt,
 # only when something is missing. Sourced, not run.
 
-QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
+# Only what the build and the tests use today; a test that needs a program (an X server,
+# a tool that reads PDF) adds its package here with it.
+QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libgmock-dev
     libbenchmark-dev clang-format)
-QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    libxcb1-dev libx11-dev qt6-qpa-plugins)
-QUILLON_TEST_PACKAGES=(faketime xvfb xauth xdotool xclip x11-utils fonts-dejavu-core
-    poppler-utils clang libclang-rt-14-dev)
+QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins)
+QUILLON_TEST_PACKAGES=(faketime clang libclang-rt-14-dev)
 
 quillon_missing_packages() {
     local missing=()

@@ -1,5 +1,6 @@
 #include "Vexl.Calculator.Engine.h"
 
+#include "Vexl.Calculator.Expressions.h"
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Conversions.h"
 #include "Vexl.Math.Hyperbolics.h"
@@ -39,8 +40,10 @@ const Extended GravityConstant = ExtendedFromBits(0x4002, 0x9CE809D495182A99ULL)
 constexpr Extended PiExtended = 3.14159265358979323846264338327950288L;
 
 const char* const OperatorChars = "+-*/^@E(";
-const char* const FunctionChars = "LNWSCTDRUQlnwsctdruqafigGA";
 const char* const SignChars = "+-";
+
+// Every function code, in the order of the table.
+const std::string& FunctionChars();
 
 // Narrows an operand to double; a value beyond the double range is the platform's
 // overflow, as the narrowing store would report it.
@@ -53,73 +56,6 @@ Double ToDouble(Extended X) {
 
 bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
-}
-
-// The lower-case counterpart of code point C for the cased scripts a user may type: ASCII,
-// Latin-1, Latin Extended-A, basic Greek and Cyrillic. Each pair lies in the same UTF-8
-// length class, so lowering never changes the length of a text.
-char32_t LowerCodePoint(char32_t C) {
-    if (C >= U'A' && C <= U'Z') return C + 0x20;
-    if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
-    if (C >= 0x100 && C <= 0x17F) {
-        if (C == 0x130 || C == 0x131 || C == 0x138 || C == 0x149 || C == 0x17F) return C;
-        if (C == 0x178) return 0xFF;
-        const bool OddUpper = (C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E);
-        if (OddUpper) return (C % 2 == 1) ? C + 1 : C;
-        return (C % 2 == 0) ? C + 1 : C;
-    }
-    if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return C + 0x20;
-    if (C >= 0x400 && C <= 0x40F) return C + 0x50;
-    if (C >= 0x410 && C <= 0x42F) return C + 0x20;
-    return C;
-}
-
-// Text lower-cased letter by letter (see LowerCodePoint); bytes that are no well-formed
-// two-byte sequence are kept as they are.
-std::string LowerText(const std::string& Text) {
-    std::string Result = Text;
-    for (size_t I = 0; I < Result.size(); ++I) {
-        const auto B0 = static_cast<unsigned char>(Result[I]);
-        if (B0 < 0x80) {
-            Result[I] = static_cast<char>(LowerCodePoint(B0));
-        } else if ((B0 & 0xE0) == 0xC0 && I + 1 < Result.size() &&
-                   (static_cast<unsigned char>(Result[I + 1]) & 0xC0) == 0x80) {
-            const auto B1 = static_cast<unsigned char>(Result[I + 1]);
-            const char32_t C =
-                LowerCodePoint(static_cast<char32_t>(((B0 & 0x1F) << 6) | (B1 & 0x3F)));
-            Result[I] = static_cast<char>(0xC0 | (C >> 6));
-            Result[I + 1] = static_cast<char>(0x80 | (C & 0x3F));
-            ++I;
-        }
-    }
-    return Result;
-}
-
-// Removes every occurrence of What from Text, letters compared without case.
-std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
-    if (What.empty()) return Text;
-    const std::string Lowered = LowerText(Text);
-    const std::string LowerWhat = LowerText(What);
-    std::string Result;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        if (Lowered.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
-            Pos += LowerWhat.size();
-        } else {
-            Result += Text[Pos];
-            ++Pos;
-        }
-    }
-    return Result;
-}
-
-// The length in bytes of the UTF-8 sequence that starts with Lead (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char Lead) {
-    if (Lead < 0x80) return 1;
-    if ((Lead & 0xE0) == 0xC0) return 2;
-    if ((Lead & 0xF0) == 0xE0) return 3;
-    if ((Lead & 0xF8) == 0xF0) return 4;
-    return 1;
 }
 
 // Whether Text begins with Sep (a separator of one code point) at Pos.
@@ -211,7 +147,7 @@ bool EntryOverflows(const std::string& Entry, const std::string& DecimalSep,
 
 TVexlCalcEngine::TVexlCalcEngine()
     : FStrings(std::make_unique<TVexlCalculatorStrings>()), FOperatorStr(OperatorChars),
-      FFunctionStr(std::string(FunctionChars) + "%"), FUniaryStr(SignChars) {
+      FFunctionStr(FunctionChars() + "%"), FUniaryStr(SignChars) {
     FRandom.seed(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     TVexlCalcEngine::Reset();
@@ -236,7 +172,7 @@ void TVexlCalcEngine::Reset() {
     FMaxDisplayLength = 26;
     FEnableGrads = false;
     FBinaryPercent = false;
-    FFunctionStr = std::string(FunctionChars) + "%";
+    FFunctionStr = FunctionChars() + "%";
     FPrefixFunctions = true;
     FPrecedence = true;
     FMemoryHistory = false;
@@ -467,7 +403,7 @@ void TVexlCalcEngine::InputBackspace() {
         if (!FValue.empty()) {
             // Remove the last character, which may be a multi-byte separator.
             size_t Pos = FValue.size() - 1;
-            while (Pos > 0 && (static_cast<unsigned char>(FValue[Pos]) & 0xC0) == 0x80) --Pos;
+            while (Pos > 0 && IsUtf8Continuation(static_cast<unsigned char>(FValue[Pos]))) --Pos;
             const bool RemovedExponentMark = FValue[Pos] == 'E';
             FValue.erase(Pos);
             SetDisplay(FValue);
@@ -684,65 +620,22 @@ void TVexlCalcEngine::ReduceTop() {
 }
 
 void TVexlCalcEngine::ApplyFunctionCode(char Code) {
-    // The code re-establishes its toggles: every lower-case code switches inverse on,
-    // R D U switch hyperbolic on, r d u both. Upper-case codes leave the toggles as they
-    // stand. The computing operation switches them off again.
-    if (Code >= 'a' && Code <= 'z') FInv = true;
-    if (Code == 'R' || Code == 'D' || Code == 'U' || Code == 'r' || Code == 'd' || Code == 'u')
-        FHyp = true;
-    // An empty operand stack is met as the postfix keys meet it: the circular functions
-    // take 0 as their argument, every other function gives 0 without computing.
+    const TVexlFunctionCode* F = FindFunctionCode(Code);
+    if (!F) return;
+    // The code re-establishes its toggles; the computing operation switches them off again.
+    if (F->InvOnReduce) FInv = true;
+    if (F->Hyp) FHyp = true;
+    // An empty operand stack is met as the postfix keys meet it.
     if (FOperandN < 0) {
         Extended R = 0;
-        switch (Code) {
-        case 'S':
-        case 's':
-        case 'R':
-        case 'r': R = CalcSin(0); break;
-        case 'C':
-        case 'c':
-        case 'D':
-        case 'd': R = CalcCos(0); break;
-        case 'T':
-        case 't':
-        case 'U':
-        case 'u': R = CalcTan(0); break;
-        default: ClearToggles(); break;
-        }
+        if (F->ComputesWithoutOperand)
+            R = (this->*F->Calc)(0);
+        else
+            ClearToggles();
         PushOperand(R);
         return;
     }
-    const Extended X = FOperandStack[static_cast<size_t>(FOperandN)];
-    Extended R = X;
-    switch (Code) {
-    case 'S':
-    case 's':
-    case 'R':
-    case 'r': R = CalcSin(X); break;
-    case 'C':
-    case 'c':
-    case 'D':
-    case 'd': R = CalcCos(X); break;
-    case 'T':
-    case 't':
-    case 'U':
-    case 'u': R = CalcTan(X); break;
-    case 'L':
-    case 'l': R = CalcLog(X); break;
-    case 'N':
-    case 'n': R = CalcLn(X); break;
-    case 'W':
-    case 'w': R = CalcLg2(X); break;
-    case 'Q': R = CalcSqRoot(X); break;
-    case 'q': R = CalcSquare(X); break;
-    case 'a': R = CalcAbs(X); break;
-    case 'f': R = CalcFloor(X); break;
-    case 'i': R = CalcCeiling(X); break;
-    case 'g': R = CalcSign(X); break;
-    case 'G': R = CalcGamma(X); break;
-    case 'A': R = CalcLnGamma(X); break;
-    default: break;
-    }
+    const Extended R = (this->*F->Calc)(FOperandStack[static_cast<size_t>(FOperandN)]);
     if (FOperandN >= 0) FOperandStack[static_cast<size_t>(FOperandN)] = R;
 }
 
@@ -1057,40 +950,33 @@ Extended TVexlCalcEngine::CalcLnGamma(Extended X) {
 // ---------------------------------------------------------------------------------------
 // Function keys
 
+void TVexlCalcEngine::PaperFunction(TVexlCalcKey Key) {
+    if (const TVexlFunctionCode* F = FunctionCodeFor(Key, FInv, FHyp))
+        AddPaperText(GetName(F->Paper), false);
+}
+
 void TVexlCalcEngine::PaperLog() {
-    AddPaperText(GetName(FInv ? ect10toXPaper : ectLogPaper), false);
+    PaperFunction(TVexlCalcKey::Log);
 }
 
 void TVexlCalcEngine::PaperLg2() {
-    AddPaperText(GetName(FInv ? ectInvLog2Paper : ectLog2Paper), false);
+    PaperFunction(TVexlCalcKey::Lg2);
 }
 
 void TVexlCalcEngine::PaperLn() {
-    AddPaperText(GetName(FInv ? ectEtoXPaper : ectLnPaper), false);
+    PaperFunction(TVexlCalcKey::Ln);
 }
 
 void TVexlCalcEngine::PaperSin() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArsinhPaper
-                             : FInv       ? ectArcsinPaper
-                             : FHyp       ? ectSinhPaper
-                                          : ectSinPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Sin);
 }
 
 void TVexlCalcEngine::PaperCos() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArcoshPaper
-                             : FInv       ? ectArccosPaper
-                             : FHyp       ? ectCoshPaper
-                                          : ectCosPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Cos);
 }
 
 void TVexlCalcEngine::PaperTan() {
-    const TVexlResCalc Key = FInv && FHyp ? ectArtanhPaper
-                             : FInv       ? ectArctanPaper
-                             : FHyp       ? ectTanhPaper
-                                          : ectTanPaper;
-    AddPaperText(GetName(Key), false);
+    PaperFunction(TVexlCalcKey::Tan);
 }
 
 void TVexlCalcEngine::PrefixFunction(char Code, bool ClearsToggles,
@@ -1158,70 +1044,49 @@ void TVexlCalcEngine::PostfixPlain(Extended (TVexlCalcEngine::*Calc)(Extended),
     FLastCh = ' ';
 }
 
-void TVexlCalcEngine::DoSin() {
+void TVexlCalcEngine::ToggledFunctionKey(TVexlCalcKey Key, void (TVexlCalcEngine::*Paper)()) {
+    const TVexlFunctionCode* F = FunctionCodeFor(Key, FInv, FHyp);
+    if (!F) return;
     if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'r'
-                       : FInv       ? 's'
-                       : FHyp       ? 'R'
-                                    : 'S',
-                       false, &TVexlCalcEngine::PaperSin);
+        PrefixFunction(F->Code, false, Paper);
     else
-        PostfixCircular(&TVexlCalcEngine::CalcSin, &TVexlCalcEngine::PaperSin, false);
+        PostfixCircular(F->Calc, Paper, !F->ComputesWithoutOperand);
+}
+
+void TVexlCalcEngine::DoSin() {
+    ToggledFunctionKey(TVexlCalcKey::Sin, &TVexlCalcEngine::PaperSin);
 }
 
 void TVexlCalcEngine::DoCos() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'd'
-                       : FInv       ? 'c'
-                       : FHyp       ? 'D'
-                                    : 'C',
-                       false, &TVexlCalcEngine::PaperCos);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcCos, &TVexlCalcEngine::PaperCos, false);
+    ToggledFunctionKey(TVexlCalcKey::Cos, &TVexlCalcEngine::PaperCos);
 }
 
 void TVexlCalcEngine::DoTan() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv && FHyp ? 'u'
-                       : FInv       ? 't'
-                       : FHyp       ? 'U'
-                                    : 'T',
-                       false, &TVexlCalcEngine::PaperTan);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcTan, &TVexlCalcEngine::PaperTan, false);
+    ToggledFunctionKey(TVexlCalcKey::Tan, &TVexlCalcEngine::PaperTan);
 }
 
 void TVexlCalcEngine::DoLog() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'l' : 'L', false, &TVexlCalcEngine::PaperLog);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLog, &TVexlCalcEngine::PaperLog, true);
+    ToggledFunctionKey(TVexlCalcKey::Log, &TVexlCalcEngine::PaperLog);
 }
 
 void TVexlCalcEngine::DoLN() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'n' : 'N', false, &TVexlCalcEngine::PaperLn);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLn, &TVexlCalcEngine::PaperLn, true);
+    ToggledFunctionKey(TVexlCalcKey::Ln, &TVexlCalcEngine::PaperLn);
 }
 
 void TVexlCalcEngine::DoLg2() {
-    if (FPrefixFunctions)
-        PrefixFunction(FInv ? 'w' : 'W', false, &TVexlCalcEngine::PaperLg2);
-    else
-        PostfixCircular(&TVexlCalcEngine::CalcLg2, &TVexlCalcEngine::PaperLg2, true);
+    ToggledFunctionKey(TVexlCalcKey::Lg2, &TVexlCalcEngine::PaperLg2);
 }
 
 void TVexlCalcEngine::DoSqRoot() {
     if (FPrefixFunctions) {
         Guarded([&] {
-            const bool Inv = FInv;
+            const TVexlFunctionCode& F = *FunctionCodeFor(TVexlCalcKey::SqRoot, FInv, false);
             FValue.clear();
-            PushOperator(Inv ? 'q' : 'Q');
-            AddPaperText(GetName(Inv ? ectSquarePaper : ectSqrtPaper), false);
+            PushOperator(F.Code);
+            AddPaperText(GetName(F.Paper), false);
             ClearToggles();
             ShowTop();
-            FLastCh = Inv ? 'q' : 'Q';
+            FLastCh = F.Code;
         });
         return;
     }
@@ -1276,46 +1141,37 @@ void TVexlCalcEngine::DoInvert() {
     FLastCh = ' ';
 }
 
-void TVexlCalcEngine::DoAbs() {
+void TVexlCalcEngine::PlainFunctionKey(TVexlCalcKey Key) {
+    const TVexlFunctionCode* F = FunctionCodeFor(Key, false, false);
+    if (!F) return;
     if (FPrefixFunctions)
-        PrefixFunction('a', true, nullptr, ectAbsPaper);
+        PrefixFunction(F->Code, true, nullptr, F->Paper);
     else
-        PostfixPlain(&TVexlCalcEngine::CalcAbs, ectAbsPaper);
+        PostfixPlain(F->Calc, F->Paper);
+}
+
+void TVexlCalcEngine::DoAbs() {
+    PlainFunctionKey(TVexlCalcKey::Abs);
 }
 
 void TVexlCalcEngine::DoFloor() {
-    if (FPrefixFunctions)
-        PrefixFunction('f', true, nullptr, ectFloorPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcFloor, ectFloorPaper);
+    PlainFunctionKey(TVexlCalcKey::Floor);
 }
 
 void TVexlCalcEngine::DoCeiling() {
-    if (FPrefixFunctions)
-        PrefixFunction('i', true, nullptr, ectCeilingPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcCeiling, ectCeilingPaper);
+    PlainFunctionKey(TVexlCalcKey::Ceiling);
 }
 
 void TVexlCalcEngine::DoSign() {
-    if (FPrefixFunctions)
-        PrefixFunction('g', true, nullptr, ectSignPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcSign, ectSignPaper);
+    PlainFunctionKey(TVexlCalcKey::Sign);
 }
 
 void TVexlCalcEngine::DoGamma() {
-    if (FPrefixFunctions)
-        PrefixFunction('G', true, nullptr, ectGammaPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcGamma, ectGammaPaper);
+    PlainFunctionKey(TVexlCalcKey::Gamma);
 }
 
 void TVexlCalcEngine::DoLnGamma() {
-    if (FPrefixFunctions)
-        PrefixFunction('A', true, nullptr, ectLnGammaPaper);
-    else
-        PostfixPlain(&TVexlCalcEngine::CalcLnGamma, ectLnGammaPaper);
+    PlainFunctionKey(TVexlCalcKey::LnGamma);
 }
 
 void TVexlCalcEngine::DoRound(Integer Places) {
@@ -1481,7 +1337,7 @@ void TVexlCalcEngine::SetFormatter(TVexlFloatFormatter* Value) {
 void TVexlCalcEngine::SetBinaryPercent(bool Value) {
     if (Value == FBinaryPercent) return;
     FBinaryPercent = Value;
-    FFunctionStr = std::string(FunctionChars) + (Value ? "" : "%");
+    FFunctionStr = FunctionChars() + (Value ? "" : "%");
 }
 
 void TVexlCalcEngine::SetPrecedence(bool Value) {
@@ -1525,17 +1381,19 @@ char TVexlCalcEngine::OperatorCode(Integer Index) const {
 // ---------------------------------------------------------------------------------------
 // Expressions
 
-// The key codes of the decimal and thousands separator keys in the code string.
-constexpr char DecimalKeyCode = '.';
-constexpr char ThousandsKeyCode = ',';
-
 Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
     try {
         FLastError.clear();
-        const std::string Text = RemoveIgnoringCase(S, CurrentSettings().CurrencyString);
+        TVexlExpressionContext Context;
+        Context.DecimalSeparator = DecimalSeparatorStr();
+        Context.ThousandSeparator = ThousandSeparatorStr();
+        Context.Settings = &CurrentSettings();
+        Context.CurrencyString = Context.Settings->CurrencyString;
+        Context.Variables = FVariables;
+        Context.AngleNames = {GetName(ectRadAbbrev), GetName(ectDegAbbrev), GetName(ectGraAbbrev)};
+        std::vector<TVexlCalcKeyPress> Keys;
         std::string Unknown;
-        const std::string Codes = Tokenize(Text, Unknown);
-        if (!Unknown.empty()) {
+        if (!ReadExpression(S, Context, Keys, Unknown)) {
             AllClear();
             if (IgnoreError) return 0;
             SetDisplay(GetName(ectErrorMsg));
@@ -1545,7 +1403,7 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
             return 0;
         }
         AllClear();
-        for (char Code : Codes) PressCode(Code);
+        for (const TVexlCalcKeyPress& Key : Keys) PressKey(*this, Key);
         DoEquals();
         return GetAsFloat();
     } catch (const Exception& E) {
@@ -1554,222 +1412,76 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
     }
 }
 
-std::string TVexlCalcEngine::Tokenize(const std::string& T, std::string& UnknownWord) const {
-    UnknownWord.clear();
-    std::string Text = LowerText(Trim(T));
-    while (!Text.empty() && std::string("+-*/^@x").find(Text.back()) != std::string::npos)
-        Text.pop_back();
-    // Variable values come in as number texts with an upper-case exponent mark.
-    Text = LowerText(SubstituteVariables(Text));
+// ---------------------------------------------------------------------------------------
+// Function codes
 
-    const std::string DecSep = DecimalSeparatorStr();
-    const std::string ThouSep = ThousandSeparatorStr();
-    std::string Codes;
-    std::string Word;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        const size_t Len =
-            std::min(Utf8SequenceLength(static_cast<unsigned char>(Text[Pos])), Text.size() - Pos);
-        const std::string Ch = Text.substr(Pos, Len);
-        Pos += Len;
-        const char C = Ch[0];
-        if (Len == 1 && static_cast<unsigned char>(C) <= 32) {
-            if (!Word.empty()) FlushWord(Word, Codes, UnknownWord);
-            Word.clear();
-        } else if (Ch == ThouSep) {
-            // skipped: the number is built by the keys, separators add nothing
-        } else if ((Len == 1 && std::string("+-/*^%@()=").find(C) != std::string::npos) ||
-                   Ch == DecSep) {
-            if (Word == "e" && (C == '+' || C == '-')) {
-                Codes += 'e';
-                Word.clear();
-            } else if (!Word.empty()) {
-                FlushWord(Word, Codes, UnknownWord);
-            }
-            Codes += Ch == DecSep ? DecimalKeyCode : C;
-            Word.clear();
-        } else if (Len == 1 && Word.empty() && IsAsciiDigit(C)) {
-            Codes += C;
-        } else if (Len == 1 && Word == "e" && IsAsciiDigit(C)) {
-            Codes += 'e';
-            Codes += C;
-            Word.clear();
-        } else {
-            Word += Ch;
-        }
-        if (!UnknownWord.empty()) return std::string();
-    }
-    if (!Word.empty()) FlushWord(Word, Codes, UnknownWord);
-    if (!UnknownWord.empty()) return std::string();
-    return Codes;
+namespace {
+
+using FK = TVexlCalcKey;
+using C = TVexlCalcEngine;
+
+// Upper case: the plain function; lower case: its inverse. R D U: hyperbolic, r d u:
+// inverse hyperbolic.
+constexpr TVexlFunctionCode FunctionCodes[] = {
+    {'S', FK::Sin, false, false, false, true, &C::CalcSin, ectSinPaper},
+    {'s', FK::Sin, true, false, true, true, &C::CalcSin, ectArcsinPaper},
+    {'R', FK::Sin, false, true, false, true, &C::CalcSin, ectSinhPaper},
+    {'r', FK::Sin, true, true, true, true, &C::CalcSin, ectArsinhPaper},
+    {'C', FK::Cos, false, false, false, true, &C::CalcCos, ectCosPaper},
+    {'c', FK::Cos, true, false, true, true, &C::CalcCos, ectArccosPaper},
+    {'D', FK::Cos, false, true, false, true, &C::CalcCos, ectCoshPaper},
+    {'d', FK::Cos, true, true, true, true, &C::CalcCos, ectArcoshPaper},
+    {'T', FK::Tan, false, false, false, true, &C::CalcTan, ectTanPaper},
+    {'t', FK::Tan, true, false, true, true, &C::CalcTan, ectArctanPaper},
+    {'U', FK::Tan, false, true, false, true, &C::CalcTan, ectTanhPaper},
+    {'u', FK::Tan, true, true, true, true, &C::CalcTan, ectArtanhPaper},
+    {'L', FK::Log, false, false, false, false, &C::CalcLog, ectLogPaper},
+    {'l', FK::Log, true, false, true, false, &C::CalcLog, ect10toXPaper},
+    {'N', FK::Ln, false, false, false, false, &C::CalcLn, ectLnPaper},
+    {'n', FK::Ln, true, false, true, false, &C::CalcLn, ectEtoXPaper},
+    {'W', FK::Lg2, false, false, false, false, &C::CalcLg2, ectLog2Paper},
+    {'w', FK::Lg2, true, false, true, false, &C::CalcLg2, ectInvLog2Paper},
+    {'Q', FK::SqRoot, false, false, false, false, &C::CalcSqRoot, ectSqrtPaper},
+    {'q', FK::SqRoot, true, false, true, false, &C::CalcSquare, ectSquarePaper},
+    {'a', FK::Abs, false, false, true, false, &C::CalcAbs, ectAbsPaper},
+    {'f', FK::Floor, false, false, true, false, &C::CalcFloor, ectFloorPaper},
+    {'i', FK::Ceiling, false, false, true, false, &C::CalcCeiling, ectCeilingPaper},
+    {'g', FK::Sign, false, false, true, false, &C::CalcSign, ectSignPaper},
+    {'G', FK::Gamma, false, false, false, false, &C::CalcGamma, ectGammaPaper},
+    {'A', FK::LnGamma, false, false, false, false, &C::CalcLnGamma, ectLnGammaPaper},
+};
+
+const std::string& FunctionChars() {
+    static const std::string Chars = [] {
+        std::string Result;
+        for (const TVexlFunctionCode& F : FunctionCodes) Result += F.Code;
+        return Result;
+    }();
+    return Chars;
 }
 
-std::string TVexlCalcEngine::SubstituteVariables(const std::string& Text) const {
-    std::string Result = LowerText(Text);
-    for (int I = 0; I <= 9; ++I) {
-        const std::string Name = "var" + std::to_string(I);
-        const std::string Value =
-            FloatToFixedText(FVariables[static_cast<size_t>(I)], 19, CurrentSettings());
-        size_t Pos = 0;
-        while ((Pos = Result.find(Name, Pos)) != std::string::npos) {
-            Result.replace(Pos, Name.size(), Value);
-            Pos += Value.size();
-        }
-    }
-    return Result;
+} // namespace
+
+std::span<const TVexlFunctionCode> FunctionCodeTable() {
+    return FunctionCodes;
 }
 
-char TVexlCalcEngine::WordToCode(const std::string& W, std::string& UnknownWord) const {
-    struct TWordCode {
-        const char* Word;
-        char Code;
-    };
-    static const TWordCode Table[] = {
-        {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
-        {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
-        {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
-        {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
-        {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
-        {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
-        {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
-        {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
-        {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
-        {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
-        {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
-        {"rnd", 'Z'},
-    };
-    const std::string Lower = AsciiLower(W);
-    for (const auto& Entry : Table)
-        if (Lower == Entry.Word) return Entry.Code;
-    UnknownWord = W;
-    return ' ';
+const TVexlFunctionCode* FindFunctionCode(char Code) {
+    for (const TVexlFunctionCode& F : FunctionCodes)
+        if (F.Code == Code) return &F;
+    return nullptr;
 }
 
-void TVexlCalcEngine::FlushWord(std::string& W, std::string& Codes,
-                                std::string& UnknownWord) const {
-    std::string Unknown;
-    const char Code = WordToCode(W, Unknown);
-    if (!Unknown.empty() && !W.empty() && IsAsciiDigit(W.back())) {
-        // One trailing digit is split off: "x3" is "x" and "3", "sin3" is "sin" and "3".
-        const char Digit = W.back();
-        const std::string Rest = W.substr(0, W.size() - 1);
-        if (!Rest.empty()) {
-            std::string RestUnknown;
-            Codes += WordToCode(Rest, RestUnknown);
-            if (!RestUnknown.empty()) UnknownWord = RestUnknown;
-        }
-        Codes += Digit;
-    } else if (!Unknown.empty() && W[0] == 'x') {
-        // "xpi" is "x" and "pi".
-        Codes += '*';
-        const std::string Rest = W.substr(1);
-        if (!Rest.empty()) {
-            std::string RestUnknown;
-            Codes += WordToCode(Rest, RestUnknown);
-            if (!RestUnknown.empty()) UnknownWord = RestUnknown;
-        }
-    } else {
-        Codes += Code;
-        if (!Unknown.empty()) UnknownWord = Unknown;
+const TVexlFunctionCode* FunctionCodeFor(TVexlCalcKey Key, bool Inv, bool Hyp) {
+    const TVexlFunctionCode* WithInv = nullptr;
+    const TVexlFunctionCode* Plain = nullptr;
+    for (const TVexlFunctionCode& F : FunctionCodes) {
+        if (F.Key != Key) continue;
+        if (F.Inv == Inv && F.Hyp == Hyp) return &F;
+        if (F.Inv == Inv && !F.Hyp) WithInv = &F;
+        if (!F.Inv && !F.Hyp) Plain = &F;
     }
-    W.clear();
-}
-
-void TVexlCalcEngine::PressCode(char Code) {
-    if (IsAsciiDigit(Code)) {
-        InputDigit(static_cast<TVexlZeroToNine>(Code - '0'));
-        return;
-    }
-    switch (Code) {
-    case '+': DoAdd(); break;
-    case '-': DoSubtract(); break;
-    case '*': DoMultiply(); break;
-    case '/': DoDivide(); break;
-    case '^': DoPower(); break;
-    case '@':
-        DoInv();
-        DoPower();
-        break;
-    case '%': DoPercent(); break;
-    case '(': InputLeftBracket(); break;
-    case ')': InputRightBracket(); break;
-    case '=': DoEquals(); break;
-    case 'e': DoExp(); break;
-    case 'P': InputPi(); break;
-    case 'Z': InputRandom(); break;
-    case 'K': MemoryClear(); break;
-    case 'k': MemoryRecall(); break;
-    case 'M': MemoryAdd(); break;
-    case 'm': MemorySubtract(); break;
-    case 'L': DoLog(); break;
-    case 'N': DoLN(); break;
-    case 'W': DoLg2(); break;
-    case 'Q': DoSqRoot(); break;
-    case 'l':
-        DoInv();
-        DoLog();
-        break;
-    case 'n':
-    case 'E':
-        DoInv();
-        DoLN();
-        break;
-    case 'w':
-        DoInv();
-        DoLg2();
-        break;
-    case 'S': DoSin(); break;
-    case 'C': DoCos(); break;
-    case 'T': DoTan(); break;
-    case 's':
-        DoInv();
-        DoSin();
-        break;
-    case 'c':
-        DoInv();
-        DoCos();
-        break;
-    case 't':
-        DoInv();
-        DoTan();
-        break;
-    case 'R':
-        DoHyp();
-        DoSin();
-        break;
-    case 'D':
-        DoHyp();
-        DoCos();
-        break;
-    case 'U':
-        DoHyp();
-        DoTan();
-        break;
-    case 'r':
-        DoInv();
-        DoHyp();
-        DoSin();
-        break;
-    case 'd':
-        DoInv();
-        DoHyp();
-        DoCos();
-        break;
-    case 'u':
-        DoHyp();
-        DoInv();
-        DoTan();
-        break;
-    case 'a': DoAbs(); break;
-    case 'f': DoFloor(); break;
-    case 'i': DoCeiling(); break;
-    case 'g': DoSign(); break;
-    case 'G': DoGamma(); break;
-    case 'A': DoLnGamma(); break;
-    case DecimalKeyCode: InputDecimalSeparator(); break;
-    case ThousandsKeyCode: InputThousandsSeparator(); break;
-    default: break;
-    }
+    return WithInv ? WithInv : Plain;
 }
 
 } // namespace vexl

@@ -10,6 +10,7 @@
 // display never shows an infinity or a NaN.
 #pragma once
 
+#include "Vexl.Calculator.Keys.h"
 #include "Vexl.Classes.h"
 #include "Vexl.Globals.h"
 #include "Vexl.Math.Globals.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -171,7 +173,8 @@ public:
 
     // Writes the separator line "- - - - - - - - - - -".
     void PaperLine();
-    // Evaluates an expression text by pressing the keys it stands for, then "=".
+    // Evaluates an expression text by pressing the keys it stands for
+    // (Vexl.Calculator.Expressions), then "=".
     Extended EvaluateStr(const std::string& S);
     // The text of Key in the engine's language.
     std::string GetName(TVexlResCalc Key) const;
@@ -295,13 +298,6 @@ protected:
     void ReportError(const std::string& Message,
                      const std::string& LineBeforeErrorLine = std::string());
 
-    // Expression text to key codes.
-    std::string Tokenize(const std::string& T, std::string& UnknownWord) const;
-    std::string SubstituteVariables(const std::string& Text) const;
-    char WordToCode(const std::string& W, std::string& UnknownWord) const;
-    void FlushWord(std::string& W, std::string& Codes, std::string& UnknownWord) const;
-    void PressCode(char Code);
-
     // The separators and settings in force: the attached formatter's own holder, else the
     // process-wide default settings.
     const TFormatSettings& CurrentSettings() const;
@@ -315,6 +311,13 @@ private:
     void PostfixCircular(Extended (TVexlCalcEngine::*Calc)(Extended),
                          void (TVexlCalcEngine::*Paper)(), bool ZeroWithoutOperand);
     void PostfixPlain(Extended (TVexlCalcEngine::*Calc)(Extended), TVexlResCalc PaperKey);
+    // The keys of the functions without toggles (abs, floor, ...): their code's row.
+    void PlainFunctionKey(TVexlCalcKey Key);
+    // The keys of the functions with an inverse (and hyperbolic) variant: the code the
+    // toggles choose, or the postfix computation.
+    void ToggledFunctionKey(TVexlCalcKey Key, void (TVexlCalcEngine::*Paper)());
+    // The trail text of Key's variant under the toggles.
+    void PaperFunction(TVexlCalcKey Key);
     bool TakeArgument(Extended& X, bool PopTop);
     void PushResult(Extended R);
     void ApplyFunctionCode(char Code);
@@ -362,5 +365,35 @@ private:
     bool FRandomSeeded = false;
     mutable TFormatSettings FSettingsBuffer;
 };
+
+// ---------------------------------------------------------------------------------------
+// Function codes
+
+// A pending prefix function stands on the operator stack as one character, its code,
+// until its argument is complete. One row per code: the function key that pushes it and
+// the toggles under which it does so, what its reduction does, and its trail text. The
+// function keys, the reduction (ApplyFunctionCode) and the expression reader all work
+// from this table.
+struct TVexlFunctionCode {
+    char Code;
+    TVexlCalcKey Key; // the function key
+    bool Inv;         // pushed when the inverse toggle is on (arcsin, 10^x, x², ...)
+    bool Hyp;         // pushed when the hyperbolic toggle is on
+    // The reduction switches inverse on before computing (every lower-case code does; the
+    // computation switches the toggles off again, which the window sees).
+    bool InvOnReduce;
+    // Without an operand the function is computed at 0 (sin, cos, tan); the others give 0
+    // without computing.
+    bool ComputesWithoutOperand;
+    Extended (TVexlCalcEngine::*Calc)(Extended); // computes under the toggles
+    TVexlResCalc Paper;                          // the trail text of this variant
+};
+
+std::span<const TVexlFunctionCode> FunctionCodeTable();
+// The row of Code; nullptr when Code is no function code.
+const TVexlFunctionCode* FindFunctionCode(char Code);
+// The code Key pushes under the toggles Inv and Hyp: the row with both, else the row
+// with Inv alone, else the plain row; nullptr when Key is no function key.
+const TVexlFunctionCode* FunctionCodeFor(TVexlCalcKey Key, bool Inv, bool Hyp);
 
 } // namespace vexl

@@ -281,4 +281,19 @@ TDateTime TVexlFormatter::StrToDate(const std::string& DateStr,
     return FDateSettings->StrToDate(DateStr, YearImplied);
 }
 
+void SetCalculatorNumberFormat(TVexlFormatter& Formatter) {
+    Formatter.BeginUpdate();
+    TVexlFloatSection& Float = *Formatter.FloatSettings();
+    Float.SetDecimalPlaces(4);
+    Float.SetTrimTrailingZeroes(true);
+    Float.SetLeadingZeroes(false);
+    Float.SetShowThousands(true);
+    Float.SetLakhFormatting(false);
+    Float.SetSciRange(true);
+    Float.SetSciMax(1e9);
+    Float.SetSciMin(1e-7);
+    Formatter.PercentSettings()->SetDecimalPlaces(2);
+    Formatter.EndUpdate();
+}
+
 } // namespace vexl

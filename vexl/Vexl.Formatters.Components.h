@@ -148,4 +148,11 @@ private:
     bool FSilent = false;
 };
 
+// The number format the calculator shows its values in (the desktop application's shared
+// formatter and the command line's --app-format): 4 decimal places, trailing zeroes
+// trimmed, no leading zeroes, thousands grouped (no lakh grouping), scientific notation
+// outside 1E-7 .. 1E9, percentages with 2 decimals. The separators are left as they are.
+// The formatter's observers hear of the change once.
+void SetCalculatorNumberFormat(TVexlFormatter& Formatter);
+
 } // namespace vexl

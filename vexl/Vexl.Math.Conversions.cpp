@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -18,15 +19,11 @@ namespace {
 // continuation byte; stray continuation bytes at the start of a text form a
 // piece of their own so that no byte is ever lost.
 
-inline bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 std::vector<std::string> SplitChars(const std::string& S) {
     std::vector<std::string> Result;
     size_t Start = 0;
     for (size_t i = 1; i <= S.size(); ++i) {
-        if (i == S.size() || !IsContinuation(static_cast<unsigned char>(S[i]))) {
+        if (i == S.size() || !IsUtf8Continuation(static_cast<unsigned char>(S[i]))) {
             Result.push_back(S.substr(Start, i - Start));
             Start = i;
         }
@@ -37,7 +34,7 @@ std::vector<std::string> SplitChars(const std::string& S) {
 size_t CountChars(const std::string& S) {
     size_t N = 0;
     for (size_t i = 0; i < S.size(); ++i)
-        if (i == 0 || !IsContinuation(static_cast<unsigned char>(S[i]))) ++N;
+        if (i == 0 || !IsUtf8Continuation(static_cast<unsigned char>(S[i]))) ++N;
     return N;
 }
 
@@ -45,7 +42,7 @@ size_t CountChars(const std::string& S) {
 size_t ByteOffset(const std::string& S, size_t Index) {
     size_t N = 0;
     for (size_t i = 0; i < S.size(); ++i) {
-        if (i != 0 && IsContinuation(static_cast<unsigned char>(S[i]))) continue;
+        if (i != 0 && IsUtf8Continuation(static_cast<unsigned char>(S[i]))) continue;
         if (N == Index) return i;
         ++N;
     }
@@ -61,33 +58,10 @@ std::string JoinChars(const std::vector<std::string>& Chars, size_t From, size_t
 // Decodes one UTF-8 sequence; an invalid one stands for its first byte.
 uint32_t DecodeChar(const std::string& Ch) {
     if (Ch.empty()) return 0;
-    const auto B0 = static_cast<unsigned char>(Ch[0]);
-    size_t Len = 1;
-    uint32_t Cp = B0;
-    if (B0 >= 0xF0 && B0 < 0xF8) {
-        Len = 4;
-        Cp = B0 & 0x07;
-    } else if (B0 >= 0xE0) {
-        Len = 3;
-        Cp = B0 & 0x0F;
-    } else if (B0 >= 0xC0) {
-        Len = 2;
-        Cp = B0 & 0x1F;
-    }
-    if (Len == 1 || Ch.size() != Len || B0 >= 0xF8) return B0;
-    for (size_t i = 1; i < Len; ++i) Cp = (Cp << 6) | (static_cast<unsigned char>(Ch[i]) & 0x3F);
-    return Cp;
-}
-
-std::string EncodeLatin1(uint32_t Cp) {
-    std::string Result;
-    if (Cp < 0x80) {
-        Result += static_cast<char>(Cp);
-    } else {
-        Result += static_cast<char>(0xC0 | (Cp >> 6));
-        Result += static_cast<char>(0x80 | (Cp & 0x3F));
-    }
-    return Result;
+    char32_t Cp = 0;
+    size_t Length = 0;
+    if (Utf8Decode(Ch, 0, Cp, Length) && Length == Ch.size()) return Cp;
+    return static_cast<unsigned char>(Ch[0]);
 }
 
 bool StartsWith(const std::string& S, const std::string& Prefix) {
@@ -463,7 +437,10 @@ bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& 
         if (!std::isfinite(Result)) return false;
         Value = Negative ? -Result : Result;
         return true;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -488,7 +465,9 @@ std::string SignedTextCore(Int64 Value, bool BlankWhenZero, bool ShowPlusSign, b
         if (Value < 0) return "-" + Digits;
         if (ShowPlusSign && Value > 0) return "+" + Digits;
         return Digits;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -523,7 +502,9 @@ std::string FloatToFixedText(Extended Value, int Places, const TFormatSettings& 
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, false, false, false);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -540,7 +521,9 @@ std::string FloatToGroupedText(Extended Value, int Places, const TFormatSettings
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, true, LakhFormatting, false);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -557,7 +540,9 @@ std::string FloatToSciText(Extended Value, int Places, const TFormatSettings& Se
     try {
         return SciTextCore(Value, Places, Settings, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes,
                            ExtendedZeroThreshold);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -574,7 +559,9 @@ std::string DoubleToFixedText(Double Value, int Places, const TFormatSettings& S
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, false, false, true);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -591,7 +578,9 @@ std::string DoubleToGroupedText(Double Value, int Places, const TFormatSettings&
     try {
         return FixedTextCore(Value, Places, Settings, BlankWhenZero, TrimTrailingZeroes,
                              ShowPlusSign, BracketsForNegative, true, LakhFormatting, true);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -609,7 +598,9 @@ std::string DoubleToSciText(Double Value, int Places, const TFormatSettings& Set
     try {
         return SciTextCore(Value, Places, Settings, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes,
                            DoubleZeroThreshold);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -653,7 +644,9 @@ std::string DoubleToWidthText(int Width, Double Value, int Places, const TFormat
             return std::string(Lead, '0') + Settings.DecimalSeparator + std::string(P, '0');
         }
         return std::string(W, '0');
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -696,7 +689,9 @@ std::string InsertThousandSeparators(const std::string& Text, const TFormatSetti
         std::string Result;
         for (auto It = Reversed.rbegin(); It != Reversed.rend(); ++It) Result += *It;
         return Result + JoinChars(Chars, Start, Chars.size());
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -844,7 +839,9 @@ std::string IntToZeroText(Integer Value, int Width, bool ZeroFill, bool ShowPlus
         else
             Digits.insert(0, W - Digits.size(), '0');
         return Sign + Digits;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -854,7 +851,9 @@ std::string CardinalToHexText(Cardinal Value, const TFormatSettings&, bool Blank
     try {
         if (BlankWhenZero && Value == 0) return {};
         return GroupHex(HexDigits(Value), Grouping);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -874,7 +873,9 @@ std::string CardinalToZeroHexText(Cardinal Value, int Length, const TFormatSetti
         else
             Digits.insert(0, L - Digits.size(), '0');
         return GroupHex(Digits, Grouping);
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -894,7 +895,9 @@ std::string CardinalToBinaryText(Cardinal Value, const TFormatSettings&, bool Bl
         case egWord: return InsertEvery(Bits, 8, " ");
         default: return Bits;
         }
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -922,7 +925,9 @@ std::string HexToBinaryText(const std::string& Text) {
             Result += Bits;
         }
         return Result;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -942,7 +947,9 @@ std::string BinaryToHexText(const std::string& Text) {
             Result += HexChars[D];
         }
         return Result;
-    } catch (...) {
+    } catch (const Exception&) {
+        return {};
+    } catch (const std::bad_alloc&) {
         return {};
     }
 }
@@ -1011,7 +1018,10 @@ bool ParseIntText(const std::string& Text, const TFormatSettings& Settings, Inte
         }
         Value = static_cast<Integer>(R.Value);
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1040,7 +1050,10 @@ bool ParseInt64Text(const std::string& Text, const TFormatSettings& Settings, In
         if (R.Status == rsOverflow) return false;
         Value = R.Value;
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1082,7 +1095,10 @@ bool ParseHexText(const std::string& Text, const TFormatSettings& Settings, Card
         }
         Value = static_cast<Cardinal>(R.Value);
         return R.Status == rsOk;
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1106,7 +1122,10 @@ bool ParseBinaryText(const std::string& Text, Cardinal& Value) {
     Value = 0;
     try {
         return ParseHexText(BinaryToHexText(Text), DefaultFormatSettings(), Value);
-    } catch (...) {
+    } catch (const Exception&) {
+        Value = 0;
+        return false;
+    } catch (const std::bad_alloc&) {
         Value = 0;
         return false;
     }
@@ -1235,7 +1254,7 @@ std::string XorText(const std::string& Text, const std::string& Key) {
     size_t k = 0;
     for (const std::string& Ch : SplitChars(Text)) {
         const uint32_t Code = (DecodeChar(Ch) ^ DecodeChar(KeyChars[k])) & 0xFF;
-        Result += EncodeLatin1(Code);
+        Utf8Append(Result, Code);
         k = (k + 1) % KeyChars.size();
     }
     return Result;

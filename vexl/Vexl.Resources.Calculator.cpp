@@ -163,12 +163,7 @@ TVexlCalculatorStrings::TVexlCalculatorStrings() {
 
     // Translations: the texts of each language, most visible first. A key without an
     // entry of its own falls back to English.
-    struct TTranslation {
-        TVexlLanguage Language;
-        TVexlResCalc Key;
-        const char* Text;
-    };
-    static const TTranslation Translations[] = {
+    static const TVexlTranslation<TVexlResCalc> Translations[] = {
         // elBrazPort
         {elBrazPort, ectCalculator, "Calculadora"},
         {elBrazPort, ectErrorMsg, "Erro!"},
@@ -645,7 +640,7 @@ TVexlCalculatorStrings::TVexlCalculatorStrings() {
         {elSpanish, ectComboBin, "Bin"},
         {elSpanish, ectComboDec, "Dec"},
     };
-    for (const TTranslation& T : Translations) AddText(T.Language, T.Key, T.Text);
+    AddTranslations(Translations);
 }
 
 } // namespace vexl

@@ -107,14 +107,8 @@ constexpr const char* EnglishTexts[] = {
 };
 static_assert(std::size(EnglishTexts) == VexlResCalendarCount);
 
-struct TTranslation {
-    TVexlLanguage Language;
-    TVexlResCalendar Key;
-    const char* Text;
-};
-
 // The entries of the other languages.
-constexpr TTranslation Translations[] = {
+constexpr TVexlTranslation<TVexlResCalendar> Translations[] = {
     {elBrazPort, ectCalCancel, "Cancelar"},
     {elBrazPort, ectNextMonth, "Próximo mês"},
     {elBrazPort, ectPrevMonth, "Mês anterior"},
@@ -181,14 +175,11 @@ constexpr TTranslation Translations[] = {
 } // namespace
 
 TVexlCalendarStrings::TVexlCalendarStrings() {
-    for (int Key = 0; Key < static_cast<int>(std::size(EnglishTexts)); ++Key)
-        AddText(elEnglishInt, static_cast<TVexlResCalendar>(Key), EnglishTexts[Key]);
-    for (const TTranslation& Entry : Translations) AddText(Entry.Language, Entry.Key, Entry.Text);
+    AddTexts(EnglishTexts, Translations);
 }
 
 TVexlCalendarStrings& CalendarStrings() {
-    static TVexlCalendarStrings Instance;
-    return Instance;
+    return SharedTable<TVexlCalendarStrings>();
 }
 
 std::string CalendarText(TVexlLanguage Language, TVexlResCalendar Key) {

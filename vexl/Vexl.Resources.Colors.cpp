@@ -260,14 +260,8 @@ std::string HtmlColourText(const std::string& Name) {
     return Words + " (HTML)";
 }
 
-struct TTranslation {
-    TVexlLanguage Language;
-    TVexlResColour Key;
-    const char* Text;
-};
-
 // The entries of the other languages.
-constexpr TTranslation Translations[] = {
+constexpr TVexlTranslation<TVexlResColour> Translations[] = {
     {elEnglishUS, ectGrayText, "Gray Text"},
     {elEnglishUS, ectNone, "No Color"},
     {elEnglishUS, ectCustomColor, "Custom Color ..."},
@@ -305,17 +299,15 @@ constexpr TTranslation Translations[] = {
 } // namespace
 
 TVexlColorNames::TVexlColorNames() {
-    for (int Key = 0; Key < static_cast<int>(std::size(EnglishTexts)); ++Key)
-        AddText(elEnglishInt, static_cast<TVexlResColour>(Key), EnglishTexts[Key]);
+    AddTexts(EnglishTexts, {});
     for (int Index = 0; Index < static_cast<int>(std::size(HtmlColourNames)); ++Index)
         AddText(elEnglishInt, static_cast<TVexlResColour>(ecthAliceBlue + Index),
                 HtmlColourText(HtmlColourNames[Index]));
-    for (const TTranslation& Entry : Translations) AddText(Entry.Language, Entry.Key, Entry.Text);
+    AddTranslations(Translations);
 }
 
 TVexlColorNames& ColorNames() {
-    static TVexlColorNames Instance;
-    return Instance;
+    return SharedTable<TVexlColorNames>();
 }
 
 std::string ColourText(TVexlLanguage Language, TVexlResColour Key) {

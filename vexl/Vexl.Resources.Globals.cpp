@@ -90,14 +90,8 @@ constexpr const char* EnglishTexts[] = {
 };
 static_assert(std::size(EnglishTexts) == VexlResGlobalCount);
 
-struct TTranslation {
-    TVexlLanguage Language;
-    TVexlResGlobal Key;
-    const char* Text;
-};
-
 // The entries of the other languages.
-constexpr TTranslation Translations[] = {
+constexpr TVexlTranslation<TVexlResGlobal> Translations[] = {
     {elEnglishUS, egtColor, "color"},
     {elEnglishUS, egtColors, "colors"},
     {elBrazPort, egtColor, "cor"},
@@ -323,14 +317,11 @@ constexpr TTranslation Translations[] = {
 } // namespace
 
 TVexlGlobalStrings::TVexlGlobalStrings() {
-    for (int Key = 0; Key < static_cast<int>(std::size(EnglishTexts)); ++Key)
-        AddText(elEnglishInt, static_cast<TVexlResGlobal>(Key), EnglishTexts[Key]);
-    for (const TTranslation& Entry : Translations) AddText(Entry.Language, Entry.Key, Entry.Text);
+    AddTexts(EnglishTexts, Translations);
 }
 
 TVexlGlobalStrings& GlobalStrings() {
-    static TVexlGlobalStrings Instance;
-    return Instance;
+    return SharedTable<TVexlGlobalStrings>();
 }
 
 std::string GlobalText(TVexlLanguage Language, TVexlResGlobal Key) {

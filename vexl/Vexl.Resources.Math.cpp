@@ -103,14 +103,8 @@ constexpr const char* EnglishTexts[] = {
 };
 static_assert(std::size(EnglishTexts) == VexlResMathCount);
 
-struct TTranslation {
-    TVexlLanguage Language;
-    TVexlResMath Key;
-    const char* Text;
-};
-
 // The entries of the other languages.
-constexpr TTranslation Translations[] = {
+constexpr TVexlTranslation<TVexlResMath> Translations[] = {
     {elBrazPort, emtDivideByZero, "Divisão por zero"},
     {elBrazPort, emtInvalidValue, "Valor inválido"},
     {elBrazPort, emtEast, "Leste"},
@@ -202,14 +196,11 @@ constexpr TTranslation Translations[] = {
 } // namespace
 
 TVexlMathStrings::TVexlMathStrings() {
-    for (int Key = 0; Key < static_cast<int>(std::size(EnglishTexts)); ++Key)
-        AddText(elEnglishInt, static_cast<TVexlResMath>(Key), EnglishTexts[Key]);
-    for (const TTranslation& Entry : Translations) AddText(Entry.Language, Entry.Key, Entry.Text);
+    AddTexts(EnglishTexts, Translations);
 }
 
 TVexlMathStrings& MathStrings() {
-    static TVexlMathStrings Instance;
-    return Instance;
+    return SharedTable<TVexlMathStrings>();
 }
 
 std::string MathText(TVexlLanguage Language, TVexlResMath Key) {

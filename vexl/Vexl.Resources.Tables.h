@@ -3,11 +3,13 @@
 // optional name event.
 //
 // A table is a TVexlStringTable over its key enumeration. A concrete table fills its
-// entries in its constructor:
+// entries in its constructor, from a list of English texts in key order and a list of
+// translations:
 //     class TMyStrings : public TVexlStringTable<TMyKey> {
 //     public:
-//         TMyStrings() { AddText(elEnglishInt, mkFirst, "First"); ... }
+//         TMyStrings() { AddTexts(EnglishTexts, Translations); }
 //     };
+// and the unit gives the one shared table with SharedTable<TMyStrings>().
 // The entry of key k in language L is stored under L * 1000 + k, so a key's ordinal
 // must stay below 1000.
 #pragma once
@@ -17,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +29,14 @@ namespace vexl {
 constexpr int32_t VexlTextIndex(TVexlLanguage Language, int Key) {
     return static_cast<int32_t>(Language) * 1000 + Key;
 }
+
+// One translated text of a table.
+template <typename TKey>
+struct TVexlTranslation {
+    TVexlLanguage Language;
+    TKey Key;
+    const char* Text;
+};
 
 template <typename TKey>
 class TVexlStringTable : public TVexlBaseClass {
@@ -45,6 +56,17 @@ public:
     // Same as AddText: sets (or replaces) the text of Key in Language.
     void SetText(TVexlLanguage Language, TKey Key, std::string Text) {
         AddText(Language, Key, std::move(Text));
+    }
+    // English[k] as the international English text of the key with ordinal k, then every
+    // translation.
+    void AddTexts(std::span<const char* const> English,
+                  std::span<const TVexlTranslation<TKey>> Translations) {
+        for (size_t Key = 0; Key < English.size(); ++Key)
+            AddText(elEnglishInt, static_cast<TKey>(Key), English[Key]);
+        AddTranslations(Translations);
+    }
+    void AddTranslations(std::span<const TVexlTranslation<TKey>> Translations) {
+        for (const TVexlTranslation<TKey>& T : Translations) AddText(T.Language, T.Key, T.Text);
     }
     // Removes the entry of Key in Language; nothing when there is none.
     void RemoveText(TVexlLanguage Language, TKey Key) {
@@ -84,5 +106,12 @@ private:
 
     std::unordered_map<int32_t, std::string> FStrings;
 };
+
+// The one shared instance of a table, made on first use.
+template <typename TTable>
+TTable& SharedTable() {
+    static TTable Instance;
+    return Instance;
+}
 
 } // namespace vexl

@@ -142,14 +142,7 @@ std::string FirstSeparator(const std::string& Pattern, const std::string& Fallba
     for (size_t i = 0; i < Pattern.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(Pattern[i]);
         if (std::isalpha(c) || c == '\'' || c == '"' || c == ' ' || c == ',') continue;
-        size_t Len = 1;
-        if (c >= 0xF0)
-            Len = 4;
-        else if (c >= 0xE0)
-            Len = 3;
-        else if (c >= 0xC0)
-            Len = 2;
-        return Pattern.substr(i, Len);
+        return Pattern.substr(i, Utf8SequenceLength(c));
     }
     return Fallback;
 }
@@ -321,23 +314,126 @@ TDateTime Now() {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-inline bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+size_t Utf8SequenceLength(unsigned char Lead) {
+    if (Lead < 0x80) return 1;
+    if ((Lead & 0xE0) == 0xC0) return 2;
+    if ((Lead & 0xF0) == 0xE0) return 3;
+    if ((Lead & 0xF8) == 0xF0) return 4;
+    return 1;
 }
+
+bool IsUtf8Continuation(unsigned char Byte) {
+    return (Byte & 0xC0) == 0x80;
+}
+
+bool Utf8Decode(std::string_view Text, size_t Pos, char32_t& CodePoint, size_t& Length) {
+    CodePoint = 0;
+    Length = 0;
+    if (Pos >= Text.size()) return false;
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    CodePoint = Lead;
+    Length = 1;
+    if (Lead < 0x80) return true;
+    const size_t N = Utf8SequenceLength(Lead);
+    if (N == 1 || Text.size() - Pos < N) return false;
+    static constexpr char32_t LeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t C = Lead & LeadMask[N];
+    for (size_t K = 1; K < N; ++K) {
+        const auto Next = static_cast<unsigned char>(Text[Pos + K]);
+        if (!IsUtf8Continuation(Next)) return false;
+        C = (C << 6) | (Next & 0x3F);
+    }
+    if (C < Shortest[N] || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return false;
+    CodePoint = C;
+    Length = N;
+    return true;
+}
+
+void Utf8Append(std::string& Text, char32_t C) {
+    if (C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) C = 0xFFFD;
+    if (C < 0x80) {
+        Text += static_cast<char>(C);
+    } else if (C < 0x800) {
+        Text += static_cast<char>(0xC0 | (C >> 6));
+        Text += static_cast<char>(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+        Text += static_cast<char>(0xE0 | (C >> 12));
+        Text += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Text += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+        Text += static_cast<char>(0xF0 | (C >> 18));
+        Text += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+        Text += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Text += static_cast<char>(0x80 | (C & 0x3F));
+    }
+}
+
+std::string Utf8Encode(char32_t CodePoint) {
+    std::string Text;
+    Utf8Append(Text, CodePoint);
+    return Text;
+}
+
+bool IsValidUtf8(std::string_view Text) {
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        char32_t C = 0;
+        size_t Length = 0;
+        if (!Utf8Decode(Text, Pos, C, Length)) return false;
+        Pos += Length;
+    }
+    return true;
+}
+
+namespace {
+
+// The lower-case counterpart of C (see LowerText).
+char32_t LowerCodePoint(char32_t C) {
+    if (C >= U'A' && C <= U'Z') return C + 0x20;
+    if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 0x20;
+    if (C >= 0x100 && C <= 0x17F) {
+        if (C == 0x130 || C == 0x131 || C == 0x138 || C == 0x149 || C == 0x17F) return C;
+        if (C == 0x178) return 0xFF;
+        const bool OddUpper = (C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E);
+        if (OddUpper) return (C % 2 == 1) ? C + 1 : C;
+        return (C % 2 == 0) ? C + 1 : C;
+    }
+    if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return C + 0x20;
+    if (C >= 0x400 && C <= 0x40F) return C + 0x50;
+    if (C >= 0x410 && C <= 0x42F) return C + 0x20;
+    return C;
+}
+
 } // namespace
+
+std::string LowerText(const std::string& Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        char32_t C = 0;
+        size_t Length = 0;
+        if (Utf8Decode(Text, Pos, C, Length) && Length <= 2)
+            Utf8Append(Result, LowerCodePoint(C));
+        else
+            Result.append(Text, Pos, Length);
+        Pos += Length;
+    }
+    return Result;
+}
 
 size_t CharLength(const std::string& Text) {
     size_t N = 0;
     for (unsigned char c : Text)
-        if (!IsContinuation(c)) ++N;
+        if (!IsUtf8Continuation(c)) ++N;
     return N;
 }
 
 size_t CharOffset(const std::string& Text, size_t Index) {
     size_t N = 0;
     for (size_t i = 0; i < Text.size(); ++i) {
-        if (IsContinuation(static_cast<unsigned char>(Text[i]))) continue;
+        if (IsUtf8Continuation(static_cast<unsigned char>(Text[i]))) continue;
         if (N == Index) return i;
         ++N;
     }
@@ -348,7 +444,7 @@ std::string CharAt(const std::string& Text, size_t Index) {
     size_t Start = CharOffset(Text, Index);
     if (Start >= Text.size()) return {};
     size_t End = Start + 1;
-    while (End < Text.size() && IsContinuation(static_cast<unsigned char>(Text[End]))) ++End;
+    while (End < Text.size() && IsUtf8Continuation(static_cast<unsigned char>(Text[End]))) ++End;
     return Text.substr(Start, End - Start);
 }
 

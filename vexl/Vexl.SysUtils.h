@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace vexl {
 
@@ -146,7 +147,25 @@ TDateTime Now();
 void SetNowOverride(std::function<TDateTime()> Clock);
 
 // ---------------------------------------------------------------------------
-// Small UTF-8 helpers shared by the text code.
+// UTF-8: every unit that takes a text apart by code points uses these.
+
+// The length of the sequence that Lead starts, read from the lead byte alone: 2, 3 or 4
+// for a lead byte, 1 for ASCII and for a byte that starts no sequence (a continuation
+// byte, 0xF8 to 0xFF).
+size_t Utf8SequenceLength(unsigned char Lead);
+// Whether Byte continues a sequence (10xxxxxx).
+bool IsUtf8Continuation(unsigned char Byte);
+// Decodes the sequence at Pos. A well-formed one (shortest form, no surrogate, at most
+// U+10FFFF, not cut short) gives true with its code point and length; anything else
+// gives false with the byte at Pos as the code point and length 1, so a reader can step
+// over it.
+bool Utf8Decode(std::string_view Text, size_t Pos, char32_t& CodePoint, size_t& Length);
+// Appends the encoding of CodePoint; a surrogate or a value beyond U+10FFFF is written as
+// U+FFFD.
+void Utf8Append(std::string& Text, char32_t CodePoint);
+std::string Utf8Encode(char32_t CodePoint);
+// Whether Text is well-formed UTF-8 throughout.
+bool IsValidUtf8(std::string_view Text);
 
 // Number of code points in Text.
 size_t CharLength(const std::string& Text);
@@ -157,6 +176,11 @@ std::string CharAt(const std::string& Text, size_t Index);
 // Upper-cases the ASCII letters only.
 std::string AsciiUpper(std::string Text);
 std::string AsciiLower(std::string Text);
+// Lower-cases the letters of the cased scripts a user may type: ASCII, Latin-1, Latin
+// Extended-A, basic Greek and Cyrillic. Each pair lies in the same UTF-8 length class,
+// so lowering never changes the length of a text; other code points and ill-formed bytes
+// are kept as they are.
+std::string LowerText(const std::string& Text);
 // Leading and trailing characters with codes up to 32 removed.
 std::string Trim(const std::string& Text);
 std::string TrimLeft(const std::string& Text);

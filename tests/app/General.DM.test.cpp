@@ -1,12 +1,15 @@
 #include "General.DM.h"
 
 #include "AppTestSupport.h"
+#include "Vexl.Calculator.Engine.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.VCL.Calculators.h"
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <unistd.h>
 
 using namespace quillon;
@@ -241,4 +244,88 @@ TEST(SettingsText, CorruptMeansNulOrMalformedUtf8) {
     EXPECT_FALSE(IsCorruptSettingsText("\xEF\xBB\xBF[Defaults]\nFont=\xE2\x82\xAC"));
     EXPECT_TRUE(IsCorruptSettingsText(std::string("[Defaults]\0", 11)));
     EXPECT_TRUE(IsCorruptSettingsText("[Defaults]\nFont=\xC3"));
+}
+
+// The cases of the command line's --app-format golden file, pressed on the data module's
+// own calculator: the window shows the same display as the record says, so the two
+// number-format set-ups cannot drift apart. Cases with options other than --places,
+// --separators and --memory are the command line's own and are passed over.
+TEST_F(DataModuleTest, CalculatorShowsTheAppFormatGoldenCases) {
+    // This file's path as the compiler saw it, relative to the build folder when it is not
+    // absolute: the build folder is one of the folders the test program lies in.
+    apptest::fs::path Source = __FILE__;
+    if (Source.is_relative()) {
+        for (apptest::fs::path Dir = apptest::fs::read_symlink("/proc/self/exe").parent_path();
+             Dir.has_relative_path(); Dir = Dir.parent_path())
+            if (apptest::fs::exists(Dir / Source)) {
+                Source = Dir / Source;
+                break;
+            }
+    }
+    const std::string Golden = Source.parent_path() / "../cli/format.keys";
+    std::istringstream In(ReadFile(Golden));
+    ASSERT_FALSE(In.str().empty()) << Golden;
+
+    struct Case {
+        std::string Name, Keys, Display;
+        std::vector<std::string> Options;
+    };
+    std::vector<std::string> FileOptions;
+    std::vector<Case> Cases;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        auto Value = [&](const char* Tag) { return Line.substr(std::string(Tag).size()); };
+        if (Line.rfind("options: ", 0) == 0) {
+            std::istringstream Words(Value("options: "));
+            std::vector<std::string>& Into = Cases.empty() ? FileOptions : Cases.back().Options;
+            for (std::string W; Words >> W;) Into.push_back(W);
+        } else if (Line.rfind("case: ", 0) == 0) {
+            Cases.push_back({Value("case: "), "", "", {}});
+        } else if (Line.rfind("keys: ", 0) == 0 && !Cases.empty()) {
+            Cases.back().Keys = Value("keys: ");
+        } else if (Line.rfind("display: ", 0) == 0 && !Cases.empty()) {
+            Cases.back().Display = Value("display: ");
+        }
+    }
+    ASSERT_NE(std::find(FileOptions.begin(), FileOptions.end(), "--app-format"), FileOptions.end());
+
+    int Checked = 0;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<std::string> Options = FileOptions;
+        Options.insert(Options.end(), C.Options.begin(), C.Options.end());
+        int Places = 4;
+        Extended Memory = 0;
+        std::string Separators = ".,";
+        bool Supported = true;
+        for (size_t I = 0; I < Options.size(); ++I) {
+            const std::string& O = Options[I];
+            const bool HasValue = I + 1 < Options.size();
+            if (O == "--app-format") continue;
+            if (O == "--places" && HasValue)
+                Places = std::stoi(Options[++I]);
+            else if (O == "--separators" && HasValue)
+                Separators = Options[++I];
+            else if (O == "--memory" && HasValue)
+                Memory = std::stold(Options[++I]);
+            else
+                Supported = false;
+        }
+        if (!Supported) continue;
+        vexl::DefaultFormatSettings().DecimalSeparator = Separators.substr(0, 1);
+        vexl::DefaultFormatSettings().ThousandSeparator = Separators.substr(1, 1);
+
+        const auto DM = Create();
+        vexl::TVexlCalcEngine& Engine = *DM->VexlCalculator->CalcEngine();
+        Engine.SetDecimalPlaces(static_cast<vexl::Byte>(Places));
+        Engine.SetMemory(Memory);
+        std::vector<vexl::TVexlCalcKeyPress> Keys;
+        std::string Error;
+        ASSERT_TRUE(vexl::ParseCalcKeys(C.Keys, Keys, Error)) << Error;
+        for (const vexl::TVexlCalcKeyPress& Key : Keys) vexl::PressKey(Engine, Key);
+        EXPECT_EQ(Engine.GetDisplayStr(), C.Display) << C.Keys;
+        ++Checked;
+    }
+    // The record is read, not passed over whole.
+    EXPECT_GE(Checked, 10);
 }

@@ -35,26 +35,3 @@ TEST(SharedState, UnstoredSettingsStartAsDescribed) {
     EXPECT_FALSE(DS.Preferences.WindowPositionKnown);
     EXPECT_TRUE(DS.Preferences.Initial);
 }
-
-TEST(Utf8Check, AcceptsWellFormedTextOnly) {
-    struct Case {
-        std::string Text;
-        bool Valid;
-    };
-    const Case Cases[] = {
-        {"", true},
-        {"plain ASCII", true},
-        {"Gr\xC3\xBC\xC3\x9F"
-         "e \xE2\x82\xAC \xF0\x9F\x98\x80",
-         true},
-        {"\xC3", false},             // cut short
-        {"\x80", false},             // continuation without a lead
-        {"\xC0\xAF", false},         // overlong "/"
-        {"\xE0\x80\xAF", false},     // overlong, three bytes
-        {"\xED\xA0\x80", false},     // surrogate
-        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
-        {"\xFF", false},
-        {"Latin-1 \xE9t\xE9", false},
-    };
-    for (const Case& C : Cases) EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;
-}

@@ -9,6 +9,8 @@
 #include "Vexl.VCL.UICtrl.h"
 
 #include <memory>
+#include <set>
+#include <sstream>
 
 using namespace quillon;
 using apptest::ParseIni;
@@ -323,6 +325,81 @@ TEST_F(PreferencesTest, SaveWritesEveryKeyWithItsInitialValue) {
     ASSERT_EQ(File.size(), 1u);
     ASSERT_EQ(File.count("Defaults"), 1u);
     EXPECT_EQ(File.at("Defaults"), Expected);
+}
+
+TEST_F(PreferencesTest, SavedFileIsTheSameByteForByte) {
+    // The file as it stands for these values; every change of order, spelling or number
+    // form shows here.
+    const std::string Expected = "[Defaults]\n"
+                                 "Initial=0\n"
+                                 "Hint State=0\n"
+                                 "Hint Pause=750\n"
+                                 "Hint Hide Pause=9000\n"
+                                 "Hint Short Pause=75\n"
+                                 "StayOnTop=1\n"
+                                 "Window Left=-120\n"
+                                 "Window Top=2400\n"
+                                 "Window Style=13\n"
+                                 "Font=DejaVu Sans\n"
+                                 "FontSize=12\n"
+                                 "Read Only Color=-16777201\n"
+                                 "On Focus Color=43605\n"
+                                 "Hot Color=-16777211\n"
+                                 "Allow AC Btn Colour=1\n"
+                                 "Decimal Places=9\n"
+                                 "Trim Trailing Zeroes=0\n"
+                                 "Leading Zeroes=1\n"
+                                 "Show Thousands=1\n"
+                                 "Lakh Formatting=1\n"
+                                 "SciMax=123456.789000000004\n"
+                                 "SciMin=0.00025\n"
+                                 "Prefix Functions=0\n"
+                                 "Precedence=0\n"
+                                 "Binary Percent=1\n"
+                                 "Radians=0\n"
+                                 "Operator Same Line=1\n"
+                                 "Memory Paper=1\n"
+                                 "Memory=-1234.75\n"
+                                 "Use Memory=0\n"
+                                 "AC Memory=1\n"
+                                 "Paper Visible=0\n"
+                                 "PaperColour=-16777201\n"
+                                 "PaperFontColour=1193046\n"
+                                 "PaperFont=Liberation Serif\n"
+                                 "PaperFontSize=14\n"
+                                 "PaperLines=40\n"
+                                 "Printer Font=Liberation Mono\n"
+                                 "Printer FontSize=8\n"
+                                 "Margin Top=11\n"
+                                 "Margin Bottom=22\n"
+                                 "Margin Left=33\n"
+                                 "Start Display=12\n"
+                                 "Fraction Decimals=6\n"
+                                 "Use Tray Icon=1\n"
+                                 "Esc as Exit=0\n"
+                                 "Show Calc Key=3\n"
+                                 "Update Check=1\n"
+                                 "Last Update=20240315\n"
+                                 "Browser Default=0\n"
+                                 "UseProxy=1\n"
+                                 "Proxy Name=proxy.example.org\n"
+                                 "Proxy User=ann smith\n"
+                                 "Proxy "
+                                 "Password=\"\\x01\xC2\x8F\xC2\x93P\\x05wE\xC3\xA2\xC3\x8E("
+                                 "\\x15l\xC3\x95\xC2\xA1\xC3\x9Aj\\t\\x02#\",\"\n"
+                                 "Proxy Port=8080\n"
+                                 "History Count=4\n"
+                                 "History 0=12.5\n"
+                                 "History 1=-0.0625\n"
+                                 "History 2=1E+25\n"
+                                 "History 3=0\n"
+                                 "CustomColour 0=ColorA=FFFFFF\n"
+                                 "CustomColour 1=ColorB=00FF00\n";
+    Open();
+    SetNonDefaults(*DM);
+    SavePreferences(*DM);
+    DM->FlushPreferences();
+    EXPECT_EQ(ReadFile(PrefsFile()), Expected);
 }
 
 TEST_F(PreferencesTest, LoadReadsEveryKey) {
@@ -975,5 +1052,89 @@ TEST_F(PreferencesTest, StartupMemory) {
         Open();
         LoadPreferences(*DM);
         EXPECT_EQ(LoadStartupMemory(*DM), C.Expected);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The declaration drives loading and saving
+
+TEST_F(PreferencesTest, SaveWritesTheDeclaredKeysInTheirOrderThenTheHistory) {
+    Open();
+    DS->ResultHistory = {1.5L};
+    SavePreferences(*DM);
+    DM->FlushPreferences();
+    std::vector<std::string> Written;
+    std::istringstream In(ReadFile(PrefsFile()));
+    std::string Line;
+    while (std::getline(In, Line))
+        if (const size_t Eq = Line.find('='); Eq != std::string::npos)
+            Written.push_back(Line.substr(0, Eq));
+    std::vector<std::string> Declared;
+    for (const TPreference& Pref : PreferenceTable()) Declared.push_back(Pref.Key);
+    Declared.push_back("History Count");
+    Declared.push_back("History 0");
+    EXPECT_EQ(Written, Declared);
+}
+
+TEST_F(PreferencesTest, EachKeyIsDeclaredOnceAndFoundByItsText) {
+    std::set<std::string> Keys;
+    for (const TPreference& Pref : PreferenceTable()) {
+        EXPECT_TRUE(Keys.insert(Pref.Key).second) << Pref.Key;
+        EXPECT_EQ(FindPreference(Pref.Key), &Pref);
+        // Each kind has the accessors it is read and written through.
+        switch (Pref.Kind) {
+        case TPreferenceKind::Boolean:
+        case TPreferenceKind::Integer:
+        case TPreferenceKind::Colour: EXPECT_TRUE(Pref.GetInt && Pref.SetInt) << Pref.Key; break;
+        case TPreferenceKind::Text:
+        case TPreferenceKind::FontName:
+        case TPreferenceKind::Password:
+            EXPECT_TRUE(Pref.GetText && Pref.SetText) << Pref.Key;
+            break;
+        case TPreferenceKind::Number:
+        case TPreferenceKind::Date:
+            EXPECT_TRUE(Pref.GetNumber && Pref.SetNumber) << Pref.Key;
+            break;
+        }
+        EXPECT_LE(Pref.Min, Pref.Max) << Pref.Key;
+    }
+    EXPECT_EQ(FindPreference("History Count"), nullptr);
+    EXPECT_EQ(FindPreference("hint state"), nullptr);
+    EXPECT_EQ(FindPreference(""), nullptr);
+}
+
+TEST_F(PreferencesTest, EveryRangeAcceptsItsBoundsAndKeepsTheValueInForceOutside) {
+    for (const TPreference& Pref : PreferenceTable()) {
+        if (Pref.Kind != TPreferenceKind::Integer || Pref.OnlyWith) continue;
+        SCOPED_TRACE(Pref.Key);
+        const struct {
+            int64_t Stored;
+            bool Taken;
+        } Cases[] = {{Pref.Min, true},
+                     {Pref.Max, true},
+                     {int64_t{Pref.Min} - 1, false},
+                     {int64_t{Pref.Max} + 1, false}};
+        for (const auto& C : Cases) {
+            Close();
+            WritePrefs("[Defaults]\n" + std::string(Pref.Key) + "=" + std::to_string(C.Stored) +
+                       "\n");
+            Open();
+            const int32_t InForce = Pref.GetInt(*DM);
+            LoadPreferences(*DM);
+            EXPECT_EQ(Pref.GetInt(*DM), C.Taken ? C.Stored : InForce) << C.Stored;
+        }
+    }
+}
+
+TEST_F(PreferencesTest, FixedDefaultsApplyWhateverIsInForce) {
+    for (const TPreference& Pref : PreferenceTable()) {
+        if (!Pref.FixedDefault) continue;
+        SCOPED_TRACE(Pref.Key);
+        Close();
+        WritePrefs("[Defaults]\n");
+        Open();
+        Pref.SetInt(*DM, *Pref.FixedDefault ? 0 : 1);
+        LoadPreference(*DM, Pref);
+        EXPECT_EQ(Pref.GetInt(*DM), *Pref.FixedDefault);
     }
 }

@@ -4,6 +4,7 @@
 // line ever shows an infinity or a NaN, the value stays finite, and the stacks hold no
 // more entries than keys were pressed. Every run is reproducible from its seed: the keys,
 // the settings and the engine's random-number key all draw from it.
+#include "../../fuzz/FuzzSupport.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -22,13 +21,6 @@
 using namespace vexl;
 
 namespace {
-
-bool ShowsNoNumber(const std::string& Text) {
-    std::string Lower = Text;
-    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    return Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos;
-}
 
 // Values worth entering whole: ordinary, huge, tiny, beyond the double range.
 const Extended InterestingValues[] = {0,       1,        -1,      0.5L,    2.5L,     -2.5L,
@@ -82,7 +74,7 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
     };
     std::string BadLine;
     E->OnHistoryChange = [&](TObject*) {
-        if (ShowsNoNumber(E->GetLastHistoryEntry())) BadLine = E->GetLastHistoryEntry();
+        if (fuzz::ShowsNonFinite(E->GetLastHistoryEntry())) BadLine = E->GetLastHistoryEntry();
     };
 
     const int Keys = 60000;
@@ -177,12 +169,10 @@ TEST_P(RandomKeys, NeverEscapeNeverShowInfinityKeepStacksBounded) {
             FAIL() << "an error escaped key " << K << " (" << LastKey << "), seed " << Seed;
         }
         ++Pressed;
-        ASSERT_FALSE(ShowsNoNumber(E->GetDisplayStr()))
-            << E->GetDisplayStr() << " after key " << K << " (" << LastKey << "), seed " << Seed;
+        // The invariants the fuzz targets check, then what a long run adds to them.
+        ASSERT_EQ(fuzz::EngineFault(*E), "")
+            << "after key " << K << " (" << LastKey << "), seed " << Seed;
         ASSERT_TRUE(BadLine.empty()) << BadLine << " after key " << K << " (" << LastKey << ")";
-        ASSERT_TRUE(std::isfinite(E->GetAsFloat())) << "after key " << K << " (" << LastKey << ")";
-        ASSERT_TRUE(std::isfinite(E->Memory())) << "after key " << K << " (" << LastKey << ")";
-        ASSERT_FALSE(ShowsNoNumber(E->GetMemoryContents())) << "after key " << K;
         ASSERT_LE(E->OperandCount(), Pressed) << "after key " << K << " (" << LastKey << ")";
         ASSERT_LE(E->OperatorCount(), Pressed) << "after key " << K << " (" << LastKey << ")";
         ASSERT_GE(E->OperandCount(), 0);

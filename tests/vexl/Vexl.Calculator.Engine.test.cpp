@@ -985,6 +985,38 @@ TEST_F(EngineTest, KeysThatClearTheToggles) {
     }
 }
 
+TEST_F(EngineTest, EachFunctionCodeIsPushedByItsKeyUnderItsToggles) {
+    // Every code of the table: its key, pressed with its toggles in prefix mode, pushes
+    // exactly that code and writes that code's trail text; and the code's key and toggles
+    // find the code again.
+    std::string Seen;
+    for (const TVexlFunctionCode& F : FunctionCodeTable()) {
+        SCOPED_TRACE(std::string(1, F.Code));
+        EXPECT_EQ(Seen.find(F.Code), std::string::npos) << "code listed twice";
+        Seen += F.Code;
+        EXPECT_EQ(FindFunctionCode(F.Code), &F);
+        EXPECT_EQ(FunctionCodeFor(F.Key, F.Inv, F.Hyp), &F);
+        // Every lower-case code, and only those, is reduced with inverse on.
+        EXPECT_EQ(F.InvOnReduce, F.Code >= 'a' && F.Code <= 'z');
+        Keys("AC");
+        Trail.clear();
+        if (F.Inv) Keys("inv");
+        if (F.Hyp) Keys("hyp");
+        PressKey(*E, F.Key);
+        ASSERT_EQ(E->OperatorCount(), 1);
+        EXPECT_EQ(E->OperatorCode(0), F.Code);
+        EXPECT_EQ(E->LastCh(), F.Code);
+        ASSERT_FALSE(Trail.empty());
+        EXPECT_EQ(Trail.back(), E->GetName(F.Paper));
+    }
+    EXPECT_EQ(FindFunctionCode('+'), nullptr);
+    EXPECT_EQ(FindFunctionCode('%'), nullptr);
+    EXPECT_EQ(FunctionCodeFor(TVexlCalcKey::Add, false, false), nullptr);
+    // Toggles a function has no variant for are passed over.
+    EXPECT_EQ(FunctionCodeFor(TVexlCalcKey::Log, true, true)->Code, 'l');
+    EXPECT_EQ(FunctionCodeFor(TVexlCalcKey::Abs, true, true)->Code, 'a');
+}
+
 TEST_F(EngineTest, InversePowerPushesTheRootOperator) {
     Keys("27 inv ^");
     EXPECT_EQ(Operators(), "@");

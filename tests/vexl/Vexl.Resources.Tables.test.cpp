@@ -97,4 +97,33 @@ TEST(StringTable, NameEventSeesTheFoundTextAndMayReplaceOrBlankIt) {
     EXPECT_EQ(Table.GetName(elEnglishInt, frApple), "apple");
 }
 
+// The same table filled from its two lists, as the library's tables are.
+constexpr const char* FruitTexts[] = {"apple", "pear", "plum"};
+constexpr TVexlTranslation<TFruit> FruitTranslations[] = {
+    {elGerman, frApple, "Apfel"},
+    {elGerman, frPlum, "Pflaume"},
+    {elEnglishInt, frPlum, "damson"}, // a translation may replace an English text
+};
+
+class TListedFruitNames : public TVexlStringTable<TFruit> {
+public:
+    TListedFruitNames() { AddTexts(FruitTexts, FruitTranslations); }
+};
+
+TEST(StringTable, TextsComeFromTheEnglishListByOrdinalThenTheTranslations) {
+    TListedFruitNames Table;
+    EXPECT_EQ(Table.GetName(elEnglishInt, frApple), "apple");
+    EXPECT_EQ(Table.GetName(elEnglishInt, frPear), "pear");
+    EXPECT_EQ(Table.GetName(elEnglishInt, frPlum), "damson");
+    EXPECT_EQ(Table.GetName(elGerman, frPlum), "Pflaume");
+    EXPECT_EQ(Table.GetName(elGerman, frPear), "pear");
+    EXPECT_EQ(Table.TextCount(), 5);
+}
+
+TEST(StringTable, SharedTableIsOneInstance) {
+    TListedFruitNames& First = SharedTable<TListedFruitNames>();
+    EXPECT_EQ(&First, &SharedTable<TListedFruitNames>());
+    EXPECT_EQ(First.GetName(elGerman, frApple), "Apfel");
+}
+
 } // namespace

@@ -159,6 +159,105 @@ TEST(Utf8Helpers, CountAndIndexCodePoints) {
     EXPECT_EQ(CharOffset(S, 2), 4u);
 }
 
+TEST(Utf8Helpers, DecodeAcceptsWellFormedSequencesOnly) {
+    struct Case {
+        std::string Text;
+        bool Valid;         // the whole text
+        bool FirstOk;       // the sequence at the start
+        char32_t First;     // the code point read there
+        size_t FirstLength; // the bytes it takes
+        size_t LeadLength;  // the length its lead byte announces
+    };
+    const Case Cases[] = {
+        {"plain ASCII", true, true, U'p', 1, 1},
+        {"\xC3\xBC"
+         "ber",
+         true, true, 0xFC, 2, 2},
+        {"\xE2\x82\xAC 5", true, true, 0x20AC, 3, 3},
+        {"\xF0\x9F\x98\x80", true, true, 0x1F600, 4, 4},
+        {"\xF4\x8F\xBF\xBF", true, true, 0x10FFFF, 4, 4},
+        {"\xC3", false, false, 0xC3, 1, 2},                 // cut short
+        {"\xE2\x82", false, false, 0xE2, 1, 3},             // cut short
+        {"\x80", false, false, 0x80, 1, 1},                 // continuation without a lead
+        {"\xC3 ", false, false, 0xC3, 1, 2},                // lead without its continuation
+        {"\xC0\xAF", false, false, 0xC0, 1, 2},             // overlong "/"
+        {"\xE0\x80\xAF", false, false, 0xE0, 1, 3},         // overlong, three bytes
+        {"\xF0\x80\x80\xAF", false, false, 0xF0, 1, 4},     // overlong, four bytes
+        {"\xED\xA0\x80", false, false, 0xED, 1, 3},         // surrogate
+        {"\xF4\x90\x80\x80", false, false, 0xF4, 1, 4},     // above U+10FFFF
+        {"\xFF", false, false, 0xFF, 1, 1},                 // starts nothing
+        {"\xF8\x88\x80\x80\x80", false, false, 0xF8, 1, 1}, // five-byte forms are gone
+        {"Latin-1 \xE9t\xE9", false, true, U'L', 1, 1},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC \xF0\x9F\x98\x80",
+         true, true, U'G', 1, 1},
+    };
+    EXPECT_TRUE(IsValidUtf8(""));
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        EXPECT_EQ(IsValidUtf8(C.Text), C.Valid);
+        char32_t Cp = 1;
+        size_t Length = 9;
+        EXPECT_EQ(Utf8Decode(C.Text, 0, Cp, Length), C.FirstOk);
+        EXPECT_EQ(Cp, C.First);
+        EXPECT_EQ(Length, C.FirstLength);
+        EXPECT_EQ(Utf8SequenceLength(static_cast<unsigned char>(C.Text[0])), C.LeadLength);
+    }
+    // Reading at the end gives nothing.
+    char32_t Cp = 1;
+    size_t Length = 9;
+    EXPECT_FALSE(Utf8Decode("ab", 2, Cp, Length));
+    EXPECT_EQ(Length, 0u);
+}
+
+TEST(Utf8Helpers, EncodeRoundTripsEveryLengthAndReplacesWhatIsNoCodePoint) {
+    for (char32_t C : {U'\0', U'A', char32_t(0x7F), char32_t(0x80), char32_t(0xFF), char32_t(0x7FF),
+                       char32_t(0x800), char32_t(0xD7FF), char32_t(0xE000), char32_t(0xFFFF),
+                       char32_t(0x10000), char32_t(0x10FFFF)}) {
+        const std::string Text = Utf8Encode(C);
+        char32_t Back = 0;
+        size_t Length = 0;
+        ASSERT_TRUE(Utf8Decode(Text, 0, Back, Length)) << static_cast<uint32_t>(C);
+        EXPECT_EQ(Back, C);
+        EXPECT_EQ(Length, Text.size());
+        EXPECT_EQ(Utf8SequenceLength(static_cast<unsigned char>(Text[0])), Text.size());
+    }
+    EXPECT_EQ(Utf8Encode(0xD800), "\xEF\xBF\xBD");
+    EXPECT_EQ(Utf8Encode(0x110000), "\xEF\xBF\xBD");
+    std::string Text = "x";
+    Utf8Append(Text, 0x20AC);
+    EXPECT_EQ(Text, "x\xE2\x82\xAC");
+}
+
+TEST(Utf8Helpers, LowerTextLowersCasedLettersAndKeepsEverythingElse) {
+    const struct {
+        const char* Text;
+        const char* Lower;
+    } Cases[] = {
+        {"SIN Cos", "sin cos"},
+        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},               // ÉTÉ
+        {"\xC3\x97\xC3\x9F", "\xC3\x97\xC3\x9F"},                 // × and ß stay
+        {"\xC5\x81\xC5\xB9\xC4\xB0", "\xC5\x82\xC5\xBA\xC4\xB0"}, // Ł Ź İ
+        {"\xC5\xB8", "\xC3\xBF"},                                 // Ÿ
+        {"\xCE\xA3\xCE\xA9", "\xCF\x83\xCF\x89"},                 // Σ Ω
+        {"\xD0\x81\xD0\x96", "\xD1\x91\xD0\xB6"},                 // Ё Ж
+        {"\xE2\x82\xAC X", "\xE2\x82\xAC x"},                     // € kept
+        {"A\xC3"
+         "B\xFF",
+         "a\xC3"
+         "b\xFF"}, // ill-formed bytes kept
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(LowerText(C.Text), C.Lower) << C.Text;
+        EXPECT_EQ(LowerText(C.Text).size(), std::string(C.Text).size());
+    }
+    EXPECT_EQ(AsciiLower("\xC3\x89"
+                         "Ab"),
+              "\xC3\x89"
+              "ab");
+    EXPECT_EQ(AsciiUpper("aB\xC3\xA9"), "AB\xC3\xA9");
+}
+
 TEST(Utf8Helpers, TrimRemovesControlAndBlank) {
     EXPECT_EQ(Trim(" \t 12 \r\n"), "12");
     EXPECT_EQ(Trim(""), "");

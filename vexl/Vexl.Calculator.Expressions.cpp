@@ -1,0 +1,275 @@
+#include "Vexl.Calculator.Expressions.h"
+
+#include "Vexl.Calculator.Engine.h"
+#include "Vexl.Math.Conversions.h"
+
+#include <algorithm>
+
+namespace vexl {
+
+namespace {
+
+using K = TVexlCalcKey;
+
+// A word of the expression language: a function code of the engine's table (its key
+// pressed under its toggles), or else one key.
+struct TWord {
+    const char* Word;
+    char FunctionCode; // 0: the word is Key
+    TVexlCalcKey Key;
+};
+
+constexpr TWord Words[] = {
+    {"x", 0, K::Multiply},
+    {"pi", 0, K::Pi},
+    {"e", 0, K::Exp},
+    {"exp", 'n', K::Ln},
+    {"sqrt", 'Q', K::SqRoot},
+    {"log", 'L', K::Log},
+    {"ln", 'N', K::Ln},
+    {"lg2", 'W', K::Lg2},
+    {"cos", 'C', K::Cos},
+    {"sin", 'S', K::Sin},
+    {"tan", 'T', K::Tan},
+    {"arccos", 'c', K::Cos},
+    {"invcos", 'c', K::Cos},
+    {"arcsin", 's', K::Sin},
+    {"invsin", 's', K::Sin},
+    {"arctan", 't', K::Tan},
+    {"invtan", 't', K::Tan},
+    {"cosh", 'D', K::Cos},
+    {"hypcos", 'D', K::Cos},
+    {"sinh", 'R', K::Sin},
+    {"hypsin", 'R', K::Sin},
+    {"tanh", 'U', K::Tan},
+    {"hyptan", 'U', K::Tan},
+    {"arcosh", 'd', K::Cos},
+    {"invhypcos", 'd', K::Cos},
+    {"hypinvcos", 'd', K::Cos},
+    {"arsinh", 'r', K::Sin},
+    {"invhypsin", 'r', K::Sin},
+    {"hypinvsin", 'r', K::Sin},
+    {"artanh", 'u', K::Tan},
+    {"invhyptan", 'u', K::Tan},
+    {"hypinvtan", 'u', K::Tan},
+    {"abs", 'a', K::Abs},
+    {"floor", 'f', K::Floor},
+    {"ceil", 'i', K::Ceiling},
+    {"ceiling", 'i', K::Ceiling},
+    {"sgn", 'g', K::Sign},
+    {"sign", 'g', K::Sign},
+    {"gamma", 'G', K::Gamma},
+    {"lngamma", 'A', K::LnGamma},
+    {"mc", 0, K::MemoryClear},
+    {"mr", 0, K::MemoryRecall},
+    {"madd", 0, K::MemoryAdd},
+    {"msub", 0, K::MemorySubtract},
+    {"rnd", 0, K::Random},
+    // The words of the main window's expression text.
+    {"sqr", 0, K::Square},
+    {"invert", 0, K::Invert},
+    {"changesign", 0, K::ChangeSign},
+    {"inv", 0, K::Inv},
+    {"hyp", 0, K::Hyp},
+    {"naturalconstant", 0, K::NaturalConstant},
+    {"rad", 0, K::Radians},
+    {"deg", 0, K::Degrees},
+    {"gra", 0, K::Grads},
+};
+
+bool IsAsciiDigit(char Ch) {
+    return Ch >= '0' && Ch <= '9';
+}
+
+// The keys of one-character codes: digits, the separators and the signs.
+void AppendCharKey(char Ch, std::vector<TVexlCalcKeyPress>& Keys) {
+    if (IsAsciiDigit(Ch)) {
+        Keys.push_back({K::Digit, Ch - '0'});
+        return;
+    }
+    switch (Ch) {
+    case '+': Keys.push_back({K::Add}); break;
+    case '-': Keys.push_back({K::Subtract}); break;
+    case '*': Keys.push_back({K::Multiply}); break;
+    case '/': Keys.push_back({K::Divide}); break;
+    case '^': Keys.push_back({K::Power}); break;
+    case '%': Keys.push_back({K::Percent}); break;
+    case '(': Keys.push_back({K::LeftBracket}); break;
+    case ')': Keys.push_back({K::RightBracket}); break;
+    case '=': Keys.push_back({K::Equals}); break;
+    case '@':
+        // The root: the power key with inverse on.
+        Keys.push_back({K::Inv});
+        Keys.push_back({K::Power});
+        break;
+    default: break;
+    }
+}
+
+// Removes every occurrence of What from Text, letters compared without case.
+std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
+    if (What.empty()) return Text;
+    const std::string Lowered = LowerText(Text);
+    const std::string LowerWhat = LowerText(What);
+    std::string Result;
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        if (Lowered.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
+            Pos += LowerWhat.size();
+        } else {
+            Result += Text[Pos];
+            ++Pos;
+        }
+    }
+    return Result;
+}
+
+// var0 to var9 replaced by the variables' values (the text is lowered first).
+std::string SubstituteVariables(const std::string& Text, const TVexlExpressionContext& Context) {
+    std::string Result = LowerText(Text);
+    const TFormatSettings& Settings =
+        Context.Settings ? *Context.Settings : DefaultFormatSettings();
+    for (int I = 0; I <= 9; ++I) {
+        const std::string Name = "var" + std::to_string(I);
+        size_t Pos = Result.find(Name);
+        if (Pos == std::string::npos) continue;
+        const std::string Value =
+            FloatToFixedText(Context.Variables[static_cast<size_t>(I)], 19, Settings);
+        while (Pos != std::string::npos) {
+            Result.replace(Pos, Name.size(), Value);
+            Pos = Result.find(Name, Pos + Value.size());
+        }
+    }
+    return Result;
+}
+
+class TReader {
+public:
+    TReader(const TVexlExpressionContext& Context, std::vector<TVexlCalcKeyPress>& Keys)
+        : FContext(Context), FKeys(Keys) {}
+
+    // The keys of word W appended; false (W kept in Unknown) when W is no word.
+    bool AppendWord(const std::string& W) {
+        for (const TWord& Entry : Words)
+            if (W == Entry.Word) {
+                AppendEntry(Entry);
+                return true;
+            }
+        static constexpr TVexlCalcKey AngleKeys[] = {K::Radians, K::Degrees, K::Grads};
+        for (size_t I = 0; I < FContext.AngleNames.size(); ++I)
+            if (!FContext.AngleNames[I].empty() && W == LowerText(FContext.AngleNames[I])) {
+                FKeys.push_back({AngleKeys[I]});
+                return true;
+            }
+        return false;
+    }
+
+    // A complete word: the word itself, else the word and its last digit ("x3", "sin3"),
+    // else times and the rest ("xpi"). Returns false with the word that failed.
+    bool FlushWord(std::string& W, std::string& Unknown) {
+        const std::string Word = W;
+        W.clear();
+        if (AppendWord(Word)) return true;
+        if (IsAsciiDigit(Word.back())) {
+            const std::string Rest = Word.substr(0, Word.size() - 1);
+            if (!Rest.empty() && !AppendWord(Rest)) {
+                Unknown = Rest;
+                return false;
+            }
+            AppendCharKey(Word.back(), FKeys);
+            return true;
+        }
+        if (Word[0] == 'x') {
+            FKeys.push_back({K::Multiply});
+            const std::string Rest = Word.substr(1);
+            if (!Rest.empty() && !AppendWord(Rest)) {
+                Unknown = Rest;
+                return false;
+            }
+            return true;
+        }
+        Unknown = Word;
+        return false;
+    }
+
+private:
+    void AppendEntry(const TWord& Entry) {
+        if (!Entry.FunctionCode) {
+            FKeys.push_back({Entry.Key});
+            return;
+        }
+        // A function code is its key pressed under the code's toggles.
+        const TVexlFunctionCode* F = FindFunctionCode(Entry.FunctionCode);
+        if (F->Inv) FKeys.push_back({K::Inv});
+        if (F->Hyp) FKeys.push_back({K::Hyp});
+        FKeys.push_back({F->Key});
+    }
+
+    const TVexlExpressionContext& FContext;
+    std::vector<TVexlCalcKeyPress>& FKeys;
+};
+
+} // namespace
+
+bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
+                    std::vector<TVexlCalcKeyPress>& Keys, std::string& UnknownWord) {
+    Keys.clear();
+    UnknownWord.clear();
+    std::string Text = LowerText(Trim(RemoveIgnoringCase(T, Context.CurrencyString)));
+    // Trailing operators have nothing to work on.
+    while (!Text.empty() && std::string("+-*/^@x").find(Text.back()) != std::string::npos)
+        Text.pop_back();
+    // Variable values come in as number texts with an upper-case exponent mark.
+    Text = LowerText(SubstituteVariables(Text, Context));
+
+    const std::string& DecSep = Context.DecimalSeparator;
+    const std::string& ThouSep = Context.ThousandSeparator;
+    TReader Reader(Context, Keys);
+    std::string Word;
+    auto Fail = [&](const std::string& Unknown) {
+        UnknownWord = Unknown;
+        Keys.clear();
+        return false;
+    };
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        const size_t Len =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(Text[Pos])), Text.size() - Pos);
+        const std::string Ch = Text.substr(Pos, Len);
+        Pos += Len;
+        const char C = Ch[0];
+        std::string Unknown;
+        if (Len == 1 && static_cast<unsigned char>(C) <= 32) {
+            if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail(Unknown);
+        } else if (Ch == ThouSep) {
+            // skipped: the number is built by the keys, separators add nothing
+        } else if ((Len == 1 && std::string("+-/*^%@()=").find(C) != std::string::npos) ||
+                   Ch == DecSep) {
+            if (Word == "e" && (C == '+' || C == '-')) {
+                // The sign of an exponent: "1.5e-3".
+                Keys.push_back({K::Exp});
+                Word.clear();
+            } else if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) {
+                return Fail(Unknown);
+            }
+            if (Ch == DecSep)
+                Keys.push_back({K::DecimalSeparator});
+            else
+                AppendCharKey(C, Keys);
+        } else if (Len == 1 && Word.empty() && IsAsciiDigit(C)) {
+            AppendCharKey(C, Keys);
+        } else if (Len == 1 && Word == "e" && IsAsciiDigit(C)) {
+            // An exponent's digits: "2e3".
+            Keys.push_back({K::Exp});
+            AppendCharKey(C, Keys);
+            Word.clear();
+        } else {
+            Word += Ch;
+        }
+    }
+    if (std::string Unknown; !Word.empty() && !Reader.FlushWord(Word, Unknown))
+        return Fail(Unknown);
+    return true;
+}
+
+} // namespace vexl
