@@ -631,6 +631,8 @@ vexl::TVexlSpinEdit* TPrefForm::Spin(const char* Name, const char* Key) {
     const TPreference& P = Pref(Key);
     S->SetMinValue(P.Min);
     S->SetMaxValue(P.Max);
+    // Room for the largest value and the arrows, no more.
+    S->setMaximumWidth(S->fontMetrics().horizontalAdvance(QString::number(P.Max)) + 48);
     auto Take = [this, S, &P](QWidget*) {
         if (FUpdating) return;
         const int Value = S->CheckValue(S->Value());
@@ -648,6 +650,7 @@ vexl::TVexlSpinEdit* TPrefForm::Spin(const char* Name, const char* Key) {
 vexl::TVexlIntEdit* TPrefForm::IntEdit(const char* Name, const char* Key) {
     auto* E = new vexl::TVexlIntEdit;
     E->setObjectName(QString::fromLatin1(Name));
+    E->setMaximumWidth(100);
     E->SetUICtrl(FDM.DefUICtrl);
     const TPreference& P = Pref(Key);
     E->OnExit = [this, E, &P](QWidget*) {
@@ -683,6 +686,7 @@ vexl::TVexlEdit* TPrefForm::TextEdit(const char* Name, const char* Key) {
 vexl::TVexlFloatEdit* TPrefForm::FloatEdit(const char* Name, const char* Key) {
     auto* E = new vexl::TVexlFloatEdit;
     E->setObjectName(QString::fromLatin1(Name));
+    E->setMaximumWidth(180);
     E->SetUICtrl(FDM.DefUICtrl);
     E->SetFormatter(FDM.DefFormatter);
     E->SetAllowSciNotation(true);
