@@ -7,6 +7,7 @@
 #include "General.DM.Ui.h"
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
+#include "Main.Menus.h"
 #include "MainTestSupport.h"
 #include "UiTestSupport.h"
 #include "Vexl.Formatters.Components.h"
@@ -20,6 +21,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -448,6 +450,20 @@ TEST_F(PreferencesDialogTest, StayOnTopReachesTheWindowWhenTheDialogCloses) {
         Find<QCheckBox>(D, "StayOnTopCB")->click();
     });
     EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(PreferencesDialogTest, CheckForUpdatesOpensTheDialogOnItsUpdatesPage) {
+    QMenu* Info = Form->Menus().InfoPM();
+    QAction* Updates = Info->findChild<QAction*>(QStringLiteral("CheckUpdatesItem"));
+    ASSERT_NE(Updates, nullptr);
+    EXPECT_TRUE(Updates->isEnabled());
+    int Page = -1;
+    uitest::WhenModal<TPrefForm>([&](TPrefForm* D) {
+        QTest::qWait(20);
+        Page = D->Pages->currentIndex();
+    });
+    Updates->trigger();
+    EXPECT_EQ(Page, ppUpdates);
 }
 
 } // namespace
