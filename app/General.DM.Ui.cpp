@@ -44,8 +44,12 @@ QString StyleSheetFor(const TGeneralDM& DM) {
 }
 
 void UpdateStyle(const TGeneralDM& DM) {
-    if (auto* App = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        App->setStyleSheet(StyleSheetFor(DM));
+    // Setting a sheet repolishes every widget and drops the fonts set on them: only a
+    // changed sheet is set.
+    auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!App) return;
+    const QString Sheet = StyleSheetFor(DM);
+    if (App->styleSheet() != Sheet) App->setStyleSheet(Sheet);
 }
 
 void UpdateHints(const TGeneralDM& DM) {

@@ -1,6 +1,8 @@
 #include "Main.Menus.h"
 
 #include "Dlg.About.h"
+#include "Dlg.CustomConstants.h"
+#include "Dlg.Preferences.h"
 #include "General.CustomConsts.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Dlg.Msg.h"
@@ -167,7 +169,8 @@ QMenu* TMainMenus::ConstantsPM() {
     FCustomSeparator->setData(CustomFixedTag);
     QAction* Configure = FCustom->addAction(QStringLiteral("&Configure..."));
     Configure->setData(CustomFixedTag);
-    Configure->setEnabled(false); // the custom constants dialog comes with the dialogs
+    Configure->setObjectName(QStringLiteral("ConfigureCustomItem"));
+    connect(Configure, &QAction::triggered, this, [this] { ExecuteCustomConstants(FForm); });
     UpdateCustomConstants();
     return FConstants;
 }
@@ -296,7 +299,9 @@ QMenu* TMainMenus::InfoPM() {
     };
     OpenBeside("&Readme", "Readme.txt");
     FInfo->addAction(QStringLiteral("&Keyboard Shortcuts"))->setEnabled(false); // help: later
-    FInfo->addAction(QStringLiteral("&Check for Updates"))->setEnabled(false);
+    QAction* Updates = FInfo->addAction(QStringLiteral("&Check for Updates"));
+    Updates->setObjectName(QStringLiteral("CheckUpdatesItem"));
+    connect(Updates, &QAction::triggered, this, [this] { ExecutePreferences(FForm, ppUpdates); });
     OpenBeside("&What's New", "whatsnew.txt");
     connect(FInfo->addAction(QStringLiteral("&About")), &QAction::triggered, this,
             [this] { ShowAbout(FForm.DM().DS(), &FForm); });

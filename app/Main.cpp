@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Dlg.Preferences.h"
 #include "General.DM.Ui.h"
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
@@ -194,7 +195,7 @@ void TMainForm::BuildKeypad() {
     Layout->addWidget(MemoryDisplay);
 
     // Keys whose windows come with later work stay visible and disabled until then.
-    for (const char* Name : {"DMSBtn", "ExpressionBtn", "OptionsBtn", "HelpBtn", "PrintBtn"})
+    for (const char* Name : {"DMSBtn", "ExpressionBtn", "HelpBtn", "PrintBtn"})
         if (QPushButton* Btn = Button(Name)) Btn->setEnabled(false);
 }
 
@@ -309,9 +310,9 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
         FMenus->Popup(FMenus->HistoryPM(), "HistoryBtn");
         break;
     case TKeyAction::InfoMenu: FMenus->Popup(FMenus->InfoPM(), "AboutBtn"); break;
+    case TKeyAction::Options: ExecutePreferences(*this); break;
     case TKeyAction::Dms:
     case TKeyAction::Expression:
-    case TKeyAction::Options:
     case TKeyAction::Help:
     case TKeyAction::Print: break; // their windows come later; the keys are disabled until then
     }
@@ -471,6 +472,8 @@ void TMainForm::TogglePaper() {
 
 void TMainForm::UpdatePreferences() {
     const TPreferences& P = FDM.DS().Preferences;
+    // The style first: a new style sheet repolishes the widgets and drops their fonts.
+    UpdateStyle(FDM);
     QFont Font = font();
     Font.setFamily(Q(P.Font));
     if (P.FontSize > 0) Font.setPointSize(P.FontSize);
@@ -478,7 +481,6 @@ void TMainForm::UpdatePreferences() {
     UpdatePaperTrail();
     UpdateLayout();
     UpdateHintSettings();
-    UpdateStyle(FDM);
 }
 
 void TMainForm::UpdatePaperTrail() {
