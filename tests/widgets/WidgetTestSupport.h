@@ -81,8 +81,16 @@ inline std::string Shown(const QLineEdit* Edit) {
     return Edit->text().toStdString();
 }
 
+// Types Keys as key clicks; a character beyond ASCII goes as a key event carrying its text
+// (as an input method or a national keyboard delivers it).
 inline void Type(QWidget* Control, const std::string& Keys) {
-    QTest::keyClicks(Control, QString::fromStdString(Keys));
+    for (const QChar Ch : QString::fromStdString(Keys)) {
+        if (Ch.unicode() < 128)
+            QTest::keyClick(Control, Ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, Control, Qt::Key_unknown, QString(Ch),
+                                Qt::NoModifier);
+    }
 }
 
 // Selects all and types Keys, as a user replacing the text would.

@@ -200,4 +200,152 @@ public:
     void SetAsInt64(Int64 Value) { SetNumValue(Value); }
 };
 
+// A floating-point value (Extended); 100 pixels wide.
+//
+// The text shows DecimalPlaces places (through the formatter's float settings with its own
+// places unless DecimalOverride). With FullAccuracy, text that still reads as the value's
+// own text keeps the value's full precision: a value of 1/3 shown as 0.3333 stays 1/3 when
+// the user passes through without typing. ScaleFactor with DisplayScaled shows value x
+// factor (a percentage, say) and divides what is typed by the factor.
+class TVexlFloatEdit : public TVexlNumericEdit {
+    Q_OBJECT
+public:
+    explicit TVexlFloatEdit(QWidget* Parent = nullptr);
+
+    // 0 when null.
+    Extended AsFloat() const { return FNull ? 0 : FValue; }
+    // Nothing when not null and equal within 1e-17 (strict); otherwise as the integer edit.
+    void SetAsFloat(Extended Value);
+    Extended AsScaledFloat() const { return AsFloat() * FScaleFactor; }
+    void SetAsScaledFloat(Extended Value);
+    Extended ScaleFactor() const { return FScaleFactor; }
+    // A magnitude below the zero threshold stores 1, a negative factor its magnitude.
+    void SetScaleFactor(Extended Value);
+    bool IsScaleFactorStored() const;
+    bool DisplayScaled() const { return FDisplayScaled; }
+    void SetDisplayScaled(bool Value);
+    bool DecimalOverride() const { return FDecimalOverride; }
+    void SetDecimalOverride(bool Value);
+    Byte DecimalPlaces() const { return FDecimalPlaces; }
+    void SetDecimalPlaces(Byte Value);
+    bool AllowSciNotation() const { return FAllowSciNotation; }
+    void SetAllowSciNotation(bool Value) { FAllowSciNotation = Value; }
+    bool FullAccuracy() const { return FFullAccuracy; }
+    // False reads the text at once.
+    void SetFullAccuracy(bool Value);
+
+    Nullable<Extended> AsNullable() const {
+        return FNull ? Nullable<Extended>() : Nullable<Extended>(FValue);
+    }
+    void SetAsNullable(const Nullable<Extended>& Value);
+    QVariant AsVariant() override;
+    void SetAsVariant(const QVariant& Value) override;
+
+    TVexlDoubleBounds& BoundsChecking() { return *FBoundsChecking; }
+    void SetOnBoundsError(TVexlBoundsValidationEvent<Double> Handler) {
+        FBoundsChecking->OnBoundsError = std::move(Handler);
+    }
+
+protected:
+    bool IsExtraChar(const QString& Ch) const override;
+    bool FormatterGroups() const override;
+    void ValueToText() override;
+    void TextToValue() override;
+    void NegateValue() override;
+    void MakePositive() override;
+    void FormatterChanged() override { FBoundsChecking->SetFormatter(FFormatter); }
+    void CheckBounds() override;
+    void DoExit() override;
+
+private:
+    // The text ValueToText gives for the current value.
+    std::string TextOfValue();
+    Extended ReadText(const std::string& Text) const;
+    void UpdateSign();
+
+    std::unique_ptr<TVexlDoubleBounds> FBoundsChecking = std::make_unique<TVexlDoubleBounds>();
+    bool FAllowSciNotation = false;
+    bool FFullAccuracy = true;
+    Extended FValue = 0;
+    Extended FScaleFactor = 1;
+    bool FDisplayScaled = false;
+    bool FDecimalOverride = false;
+    Byte FDecimalPlaces = 4;
+};
+
+// An unsigned 32-bit value as hexadecimal digits; MaxLength digits (8), zero-padded with
+// ZeroPad. No sign, no sign colouring.
+class TVexlHexEdit : public TVexlNumericEdit {
+    Q_OBJECT
+public:
+    explicit TVexlHexEdit(QWidget* Parent = nullptr);
+
+    Cardinal AsFixedUInt() const { return FNull ? 0 : FValue; }
+    void SetAsFixedUInt(Cardinal Value);
+    // Binary digits; blank when null. Writing reads binary text.
+    std::string AsBinary() const;
+    void SetAsBinary(const std::string& Value);
+    bool ZeroPad() const { return FZeroPad; }
+    void SetZeroPad(bool Value);
+    // The number of hexadecimal digits shown (1..8).
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value);
+
+    Nullable<Cardinal> AsNullable() const {
+        return FNull ? Nullable<Cardinal>() : Nullable<Cardinal>(FValue);
+    }
+    void SetAsNullable(const Nullable<Cardinal>& Value);
+    QVariant AsVariant() override;
+    void SetAsVariant(const QVariant& Value) override;
+
+    TVexlHexBounds& BoundsChecking() { return *FBoundsChecking; }
+    void SetOnBoundsError(TVexlBoundsValidationEvent<Cardinal> Handler) {
+        FBoundsChecking->OnBoundsError = std::move(Handler);
+    }
+
+protected:
+    bool IsValidChar(const QString& Ch) const override;
+    bool Signed() const override { return false; }
+    bool FormatterGroups() const override { return false; }
+    void ValueToText() override;
+    void TextToValue() override;
+    void FormatterChanged() override;
+    void CheckBounds() override;
+    void DoExit() override;
+
+private:
+    // Room in the control for the digits and the formatter's group blanks.
+    void UpdateControlLength();
+
+    bool FZeroPad = true;
+    Cardinal FValue = 0;
+    int FMaxLength = 8;
+    std::unique_ptr<TVexlHexBounds> FBoundsChecking = std::make_unique<TVexlHexBounds>();
+};
+
+// The labeled twins (Vexl.VCL.Labels).
+class TVexlLabeledIntEdit : public TVexlLabeled<TVexlIntEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledInt64Edit : public TVexlLabeled<TVexlInt64Edit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledFloatEdit : public TVexlLabeled<TVexlFloatEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
+class TVexlLabeledHexEdit : public TVexlLabeled<TVexlHexEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
 } // namespace vexl

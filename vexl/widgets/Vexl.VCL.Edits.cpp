@@ -475,4 +475,13 @@ void TVexlEdit::DoExit() {
     TVexlBaseEdit::DoExit();
 }
 
+// ---------------------------------------------------------------------------
+// Labeled twins
+
+TVexlBaseLabeledEdit::TVexlBaseLabeledEdit(QWidget* Parent) : TVexlLabeled<TVexlBaseEdit>(Parent) {
+    DisplayText();
+}
+
+TVexlLabeledEdit::TVexlLabeledEdit(QWidget* Parent) : TVexlLabeled<TVexlEdit>(Parent) {}
+
 } // namespace vexl

@@ -30,6 +30,7 @@
 #include "Vexl.Classes.h"
 #include "Vexl.Colors.h"
 #include "Vexl.Nullables.h"
+#include "Vexl.VCL.Labels.h"
 #include "Vexl.VCL.UICtrl.h"
 
 #include <QLineEdit>
@@ -246,6 +247,19 @@ protected:
 
     bool FTrimTrailing = true;
     bool FTrimLeading = false;
+};
+
+// The base edit and the plain edit with a caption label (Vexl.VCL.Labels).
+class TVexlBaseLabeledEdit : public TVexlLabeled<TVexlBaseEdit> {
+    Q_OBJECT
+public:
+    explicit TVexlBaseLabeledEdit(QWidget* Parent = nullptr);
+};
+
+class TVexlLabeledEdit : public TVexlLabeled<TVexlEdit> {
+    Q_OBJECT
+public:
+    explicit TVexlLabeledEdit(QWidget* Parent = nullptr);
 };
 
 } // namespace vexl

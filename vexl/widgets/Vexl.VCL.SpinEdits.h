@@ -75,4 +75,10 @@ private:
     bool FWrap = false;
 };
 
+class TVexlLabeledSpinEdit : public TVexlLabeled<TVexlSpinEdit> {
+    Q_OBJECT
+public:
+    using TVexlLabeled::TVexlLabeled;
+};
+
 } // namespace vexl
