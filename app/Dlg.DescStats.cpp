@@ -43,7 +43,7 @@ TDescStatsForm::TDescStatsForm(TGeneralDM& DM, vexl::TVexlDescStats& Stats, QWid
     ValueList->SetNull(true);
     SetHint(ValueList, "Enter a list of valid Floating point values.<br>Thousands Separators "
                        "and Expontential Notation allowed.");
-    Grid()->addWidget(ValueList, 0, 0, 13, 1);
+    Grid()->addWidget(ValueList, 0, 0, 12, 1);
 
     NoValues = new vexl::TVexlIntEdit(Panel);
     SetupEdit(NoValues, "NoValues");

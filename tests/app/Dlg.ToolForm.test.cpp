@@ -8,8 +8,10 @@
 #include "Dlg.Fractions.h"
 #include "Dlg.Hexadecimal.h"
 #include "Dlg.Round.h"
+#include "Main.Menus.h"
 #include "Main.Tools.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 namespace apptest {
@@ -106,6 +108,41 @@ TEST_F(ToolFormTest, EnterGoesToTheNewestDialogAndBackToTheMainWindow) {
     // The dialog is gone: Enter is "=" again.
     Key(Qt::Key_Return);
     EXPECT_EQ(Display(), "5 ");
+}
+
+} // namespace
+} // namespace apptest
+
+namespace apptest {
+namespace {
+
+// The functions menu's tool items open their dialogs once the menu has closed.
+TEST_F(ToolFormTest, FunctionsMenuOpensTheTools) {
+    struct TCase {
+        const char* Item;
+        const char* Caption;
+    };
+    const TCase Cases[] = {{"Fract&ions", "Fractions Entry/Edit"},
+                           {"&Hexadecimal", "Hexadecimal Entry"},
+                           {"&Round to N Places...", "Round Entry"},
+                           {"&Descriptive Statistics", "Descriptive Statistics"},
+                           {"Time &Between", "Time Between Calculation"}};
+    QMenu* Menu = Form->Menus().FnsPM();
+    for (const TCase& C : Cases) {
+        QAction* Item = nullptr;
+        for (QAction* A : Menu->actions())
+            if (A->text() == QString::fromUtf8(C.Item)) Item = A;
+        ASSERT_NE(Item, nullptr) << C.Item;
+        std::string Opened;
+        Item->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // not yet: the menu is closing
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            Opened = D.windowTitle().toStdString();
+            ClickOn(D, "CancelBtn");
+        });
+        QTest::qWait(50);
+        EXPECT_EQ(Opened, C.Caption);
+    }
 }
 
 } // namespace
