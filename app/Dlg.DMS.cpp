@@ -61,8 +61,11 @@ void TDMSForm::UpdateDMS() {
 }
 
 void TDMSForm::Load(vexl::Extended Value) {
-    DMSEdit->SetAsFloat(Value);
-    Guarded([this] { UpdateDMS(); });
+    // A value beyond what an angle holds is reported; the dialog opens with 0.
+    Guarded([this, Value] {
+        DMSEdit->SetAsFloat(Value);
+        UpdateDMS();
+    });
 }
 
 void TDMSForm::ClearClick() {

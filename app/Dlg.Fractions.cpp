@@ -66,8 +66,11 @@ void TFractionsForm::UpdateFraction() {
 }
 
 void TFractionsForm::Load(vexl::Extended Value) {
-    ImproperFraction->SetAsFloat(Value);
-    Guarded([this] { UpdateFraction(); });
+    // A value beyond what a fraction holds is reported; the dialog opens with 0.
+    Guarded([this, Value] {
+        ImproperFraction->SetAsFloat(Value);
+        UpdateFraction();
+    });
 }
 
 void TFractionsForm::ClearClick() {

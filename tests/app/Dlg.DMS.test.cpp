@@ -75,5 +75,23 @@ TEST_F(DMSTest, EditsRefreshTheOthersClearAndCancel) {
     EXPECT_EQ(Engine().GetAsFloat(), 1);
 }
 
+TEST_F(DMSTest, AngleTooLargeIsReportedAndOpensWithZero) {
+    std::vector<std::string> Errors;
+    vexl::SetEditErrorHandler(
+        [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
+    Enter("1e30");
+    const auto Lines = Trail();
+    std::string Shown;
+    OnDialog<TDMSForm>([&](TDMSForm& D) {
+        Shown = TextOf(D, "Degrees");
+        ClickOn(D, "CancelBtn");
+    });
+    Key(Qt::Key_D, Qt::AltModifier);
+    vexl::SetEditErrorHandler(nullptr);
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Shown, "0°");
+    EXPECT_EQ(Trail(), Lines);
+}
+
 } // namespace
 } // namespace apptest

@@ -126,5 +126,23 @@ TEST_F(FractionsTest, InvertingZeroReportsDivisionByZeroAndKeepsTheDialogOpen) {
     EXPECT_EQ(Trail(), Lines);
 }
 
+TEST_F(FractionsTest, ValueBeyondAFractionIsReportedAndOpensWithZero) {
+    std::vector<std::string> Errors;
+    vexl::SetEditErrorHandler(
+        [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
+    Enter("1e30");
+    const auto Lines = Trail();
+    std::string Shown;
+    OnDialog<TFractionsForm>([&](TFractionsForm& D) {
+        Shown = TextOf(D, "ImproperFraction");
+        ClickOn(D, "CancelBtn");
+    });
+    quillon::FractionsClick(*Form);
+    vexl::SetEditErrorHandler(nullptr);
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Shown, "0");
+    EXPECT_EQ(Trail(), Lines);
+}
+
 } // namespace
 } // namespace apptest
