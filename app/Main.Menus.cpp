@@ -6,6 +6,7 @@
 #include "General.CustomConsts.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Dlg.Msg.h"
+#include "Main.Tools.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
@@ -100,10 +101,17 @@ const TFunctionDef Functions[] = {
     {"Ra&ndom Number",  &EngineKey<K::Random>, " Rnd "},
     {"&Sign",           &EngineKey<K::Sign>,      " Sign "},
 };
-// The tool dialogs: present, enabled once their windows exist.
-const char* const ToolItems[] = {
-    "Fract&ions", "&Hexadecimal", "&Round to N Places...", "&Descriptive Statistics",
-    "Time &Between",
+// The tool dialogs.
+struct TToolItem {
+    const char* Caption;
+    void (*Open)(TMainForm& Form);
+};
+const TToolItem ToolItems[] = {
+    {"Fract&ions",              &FractionsClick},
+    {"&Hexadecimal",            &HexadecimalClick},
+    {"&Round to N Places...",   &RoundClick},
+    {"&Descriptive Statistics", &DescStatsClick},
+    {"Time &Between",           &TimeBetweenClick},
 };
 // clang-format on
 
@@ -217,8 +225,14 @@ QMenu* TMainMenus::FnsPM() {
     for (const TFunctionDef& Row : Functions)
         AddEngineItem(FFunctions, Row.Caption, Row.Op, Row.EqnText);
     FFunctions->addSeparator();
-    for (const char* Caption : ToolItems)
-        FFunctions->addAction(QString::fromUtf8(Caption))->setEnabled(false);
+    for (const TToolItem& Item : ToolItems) {
+        QAction* Action = FFunctions->addAction(QString::fromUtf8(Item.Caption));
+        // Queued: the dialog opens once the menu has closed.
+        connect(Action, &QAction::triggered, this, [this, Open = Item.Open] {
+            QMetaObject::invokeMethod(
+                this, [this, Open] { Open(FForm); }, Qt::QueuedConnection);
+        });
+    }
     return FFunctions;
 }
 

@@ -7,10 +7,12 @@
 #include "Main.Keys.h"
 #include "Main.Menus.h"
 #include "Main.PaperTrail.h"
+#include "Main.Tools.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.Conversions.h"
+#include "Vexl.Math.DescStats.h"
 #include "Vexl.VCL.Calculators.h"
 #include "Vexl.VCL.SpinEdits.h"
 
@@ -51,7 +53,7 @@ QString Q(const std::string& S) {
 TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FDM(DM) {
+      FDM(DM), FDescStats(std::make_unique<vexl::TVexlDescStats>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillon Pro"));
     FEngine = DM.VexlCalculator->CalcEngine();
@@ -195,7 +197,7 @@ void TMainForm::BuildKeypad() {
     Layout->addWidget(MemoryDisplay);
 
     // Keys whose windows come with later work stay visible and disabled until then.
-    for (const char* Name : {"DMSBtn", "ExpressionBtn", "HelpBtn", "PrintBtn"})
+    for (const char* Name : {"HelpBtn", "PrintBtn"})
         if (QPushButton* Btn = Button(Name)) Btn->setEnabled(false);
 }
 
@@ -311,8 +313,8 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
         break;
     case TKeyAction::InfoMenu: FMenus->Popup(FMenus->InfoPM(), "AboutBtn"); break;
     case TKeyAction::Options: ExecutePreferences(*this); break;
-    case TKeyAction::Dms:
-    case TKeyAction::Expression:
+    case TKeyAction::Dms: DMSBtnClick(*this); break;
+    case TKeyAction::Expression: ExpressionBtnClick(*this); break;
     case TKeyAction::Help:
     case TKeyAction::Print: break; // their windows come later; the keys are disabled until then
     }

@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -33,6 +34,7 @@ class QGridLayout;
 
 namespace vexl {
 class TVexlCalcEngine;
+class TVexlDescStats;
 class TVexlSpinEdit;
 } // namespace vexl
 
@@ -114,6 +116,8 @@ public:
     void RefreshDisplays();
 
     TMainMenus& Menus() const { return *FMenus; }
+    // The statistics tool's values: they live as long as the window (not saved).
+    vexl::TVexlDescStats& DescStats() const { return *FDescStats; }
     // The stored window position, or the primary screen's centre when it would put the
     // window wholly outside every present screen.
     QPoint PlacementFor(int Left, int Top) const;
@@ -139,6 +143,7 @@ private:
     QHash<QString, QPushButton*> FButtons;
     bool FShutdownDone = false;
     bool FStartQueued = false;
+    std::unique_ptr<vexl::TVexlDescStats> FDescStats;
 };
 
 // Installs the application-wide key filter for Form (key preview and the Enter rule).

@@ -122,7 +122,9 @@ TEST_F(MainFormTest, FunctionsMenuAndRandomKey) {
     Type("5z=");
     EXPECT_EQ(Form->Eqn, " Abs 5 ChangeSign =");
     EXPECT_EQ(Display(), "5 ");
-    EXPECT_FALSE(FindItem(Menu, "Fract&ions")->isEnabled());
+    for (const char* Tool : {"Fract&ions", "&Hexadecimal", "&Round to N Places...",
+                             "&Descriptive Statistics", "Time &Between"})
+        EXPECT_TRUE(FindItem(Menu, Tool)->isEnabled()) << Tool;
 
     Type("a");
     Form->Eqn.clear();

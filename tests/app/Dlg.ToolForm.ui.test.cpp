@@ -1,0 +1,149 @@
+// The frame the tool dialogs share: captions and hints of the tool bar, the hint state,
+// stay-on-top, the preferred font, the help context handed to the help handler, and the
+// Enter handler the dialog pushes while it is open.
+#include "DialogTestSupport.h"
+#include "Dlg.BetweenDates.h"
+#include "Dlg.DMS.h"
+#include "Dlg.DescStats.h"
+#include "Dlg.Fractions.h"
+#include "Dlg.Hexadecimal.h"
+#include "Dlg.Round.h"
+#include "Main.Menus.h"
+#include "Main.Tools.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+namespace apptest {
+namespace {
+
+using quillon::TToolForm;
+
+class ToolFormTest : public MainFormTest {};
+
+TEST_F(ToolFormTest, ToolBarCaptionsHintsAndHelpContexts) {
+    struct TCase {
+        void (*Open)(quillon::TMainForm&);
+        const char* Caption;
+        int Help;
+        bool HasUpdate;
+    };
+    const TCase Cases[] = {
+        {&quillon::FractionsClick, "Fractions Entry/Edit", 100220, true},
+        {&quillon::DMSBtnClick, "Degree / Minute / Second Entry", 100160, true},
+        {&quillon::HexadecimalClick, "Hexadecimal Entry", 100215, true},
+        {&quillon::RoundClick, "Round Entry", 100165, true},
+        {&quillon::DescStatsClick, "Descriptive Statistics", 100255, false},
+        {&quillon::TimeBetweenClick, "Time Between Calculation", 100260, true},
+    };
+    for (const TCase& C : Cases) {
+        int HelpAsked = 0;
+        quillon::SetToolHelpHandler([&](QWidget*, int Context) { HelpAsked = Context; });
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            EXPECT_EQ(D.windowTitle().toStdString(), C.Caption);
+            EXPECT_EQ(D.HelpContext(), C.Help);
+            EXPECT_FALSE(D.First);
+            const std::pair<const char*, const char*> Buttons[] = {{"ClearBtn", "Clear"},
+                                                                   {"CancelBtn", "Cancel"},
+                                                                   {"ExitBtn", "Transfer"},
+                                                                   {"HelpBtn", "Help"}};
+            for (const auto& [Name, Text] : Buttons) {
+                auto* Btn = Find<QPushButton>(D, Name);
+                ASSERT_NE(Btn, nullptr);
+                EXPECT_EQ(Btn->text().toStdString(), Text);
+            }
+            EXPECT_TRUE(D.ExitBtn->isDefault());
+            EXPECT_EQ(D.ClearBtn->toolTip().toStdString(), quillon::ClearHint);
+            EXPECT_EQ(D.CancelBtn->toolTip().toStdString(), quillon::CancelHint);
+            EXPECT_EQ(D.ExitBtn->toolTip().toStdString(), quillon::TransferHint);
+            EXPECT_EQ(D.HelpBtn->toolTip().toStdString(), quillon::HelpHint);
+            EXPECT_EQ(D.findChild<QPushButton*>(QStringLiteral("UpdateBtn")) != nullptr,
+                      C.HasUpdate);
+            QTest::keyClick(&D, Qt::Key_F1);
+            EXPECT_EQ(HelpAsked, C.Help);
+            HelpAsked = 0;
+            ClickOn(D, "HelpBtn");
+            EXPECT_EQ(HelpAsked, C.Help);
+            ClickOn(D, "CancelBtn");
+        });
+        C.Open(*Form);
+    }
+    quillon::SetToolHelpHandler(nullptr);
+}
+
+TEST_F(ToolFormTest, PreferencesOfTheFirstActivation) {
+    struct TCase {
+        int HintState;
+        bool StayOnTop;
+        const char* Font;
+        int Size;
+    };
+    for (const TCase& C : {TCase{0, true, "DejaVu Sans", 12}, TCase{1, false, "DejaVu Serif", 8}}) {
+        DS->Preferences.HintState = C.HintState;
+        DS->Preferences.StayOnTop = C.StayOnTop;
+        DS->Preferences.Font = C.Font;
+        DS->Preferences.FontSize = C.Size;
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            EXPECT_EQ(D.ClearBtn->toolTip().isEmpty(), C.HintState == 0);
+            EXPECT_EQ(Find<QWidget>(D, "ReturnRG")->toolTip().isEmpty(), C.HintState == 0);
+            EXPECT_EQ(D.windowFlags().testFlag(Qt::WindowStaysOnTopHint), C.StayOnTop);
+            EXPECT_EQ(D.Panel->font().family().toStdString(), C.Font);
+            EXPECT_EQ(D.Panel->font().pointSize(), C.Size);
+            ClickOn(D, "CancelBtn");
+        });
+        quillon::HexadecimalClick(*Form);
+    }
+}
+
+TEST_F(ToolFormTest, EnterGoesToTheNewestDialogAndBackToTheMainWindow) {
+    Type("a");
+    Type("2+3");
+    OnDialog<TToolForm>([&](TToolForm& D) {
+        // Enter in the dialog is its "Transfer", not the main window's "=".
+        QTest::keyClick(D.focusWidget() ? D.focusWidget() : &D, Qt::Key_Return);
+        EXPECT_FALSE(D.isVisible());
+    });
+    quillon::HexadecimalClick(*Form);
+    EXPECT_EQ(Engine().GetAsFloat(), 3);
+    // The dialog is gone: Enter is "=" again.
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Display(), "5 ");
+}
+
+} // namespace
+} // namespace apptest
+
+namespace apptest {
+namespace {
+
+// The functions menu's tool items open their dialogs once the menu has closed.
+TEST_F(ToolFormTest, FunctionsMenuOpensTheTools) {
+    struct TCase {
+        const char* Item;
+        const char* Caption;
+    };
+    const TCase Cases[] = {{"Fract&ions", "Fractions Entry/Edit"},
+                           {"&Hexadecimal", "Hexadecimal Entry"},
+                           {"&Round to N Places...", "Round Entry"},
+                           {"&Descriptive Statistics", "Descriptive Statistics"},
+                           {"Time &Between", "Time Between Calculation"}};
+    QMenu* Menu = Form->Menus().FnsPM();
+    for (const TCase& C : Cases) {
+        QAction* Item = nullptr;
+        for (QAction* A : Menu->actions())
+            if (A->text() == QString::fromUtf8(C.Item)) Item = A;
+        ASSERT_NE(Item, nullptr) << C.Item;
+        std::string Opened;
+        Item->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // not yet: the menu is closing
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            Opened = D.windowTitle().toStdString();
+            ClickOn(D, "CancelBtn");
+        });
+        QTest::qWait(50);
+        EXPECT_EQ(Opened, C.Caption);
+    }
+}
+
+} // namespace
+} // namespace apptest
