@@ -75,7 +75,6 @@ private:
             Out << FEngine->GetDisplayStr() << '\n';
         if (FOptions.Trail)
             for (const auto& Line : FTrail) Out << "trail=" << Line << '\n';
-        Out.flush();
     }
 
     const TCliOptions& FOptions;
@@ -114,7 +113,12 @@ int RunCalculator(const TCliOptions& Options, std::istream& In, std::ostream& Ou
     while (std::getline(In, Line)) {
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         Calculator.Evaluate(Line, Out);
+        // Each answer leaves as soon as no further line is waiting, so that a program
+        // that writes one line and waits for its answer gets it; a batch fed through a
+        // pipe is written in large blocks instead of one write per line.
+        if (In.rdbuf()->in_avail() <= 0) Out.flush();
     }
+    Out.flush();
     return 0;
 }
 

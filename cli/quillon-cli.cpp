@@ -72,6 +72,9 @@ int Main(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // All input and output goes through the C++ streams: unsynchronised, they read and
+    // write through their own buffers instead of one C stdio call per character.
+    std::ios::sync_with_stdio(false);
     try {
         return Main(argc, argv);
     } catch (const std::exception& E) {

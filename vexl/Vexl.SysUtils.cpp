@@ -383,6 +383,14 @@ std::string LowerText(const std::string& Text) {
     Result.reserve(Text.size());
     size_t Pos = 0;
     while (Pos < Text.size()) {
+        // ASCII, by far the most common, lowered in place without decoding.
+        const unsigned char Byte = static_cast<unsigned char>(Text[Pos]);
+        if (Byte < 0x80) {
+            Result.push_back(Byte >= 'A' && Byte <= 'Z' ? static_cast<char>(Byte + 0x20)
+                                                        : static_cast<char>(Byte));
+            ++Pos;
+            continue;
+        }
         char32_t C = 0;
         size_t Length = 0;
         if (Utf8Decode(Text, Pos, C, Length) && Length <= 2)
