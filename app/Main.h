@@ -40,6 +40,7 @@ namespace quillon {
 
 struct TKeyDef;
 class TMainMenus;
+class TMainTray;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -113,6 +114,7 @@ public:
     void RefreshDisplays();
 
     TMainMenus& Menus() const { return *FMenus; }
+    TMainTray& Tray() const { return *FTray; }
     // The stored window position, or the primary screen's centre when it would put the
     // window wholly outside every present screen.
     QPoint PlacementFor(int Left, int Top) const;
@@ -135,6 +137,7 @@ private:
     TGeneralDM& FDM;
     vexl::TVexlCalcEngine* FEngine = nullptr;
     TMainMenus* FMenus = nullptr;
+    TMainTray* FTray = nullptr;
     QHash<QString, QPushButton*> FButtons;
     bool FShutdownDone = false;
     bool FStartQueued = false;

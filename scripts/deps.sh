@@ -6,7 +6,7 @@ QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev
 QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libxcb1-dev libx11-dev qt6-qpa-plugins)
 QUILLON_TEST_PACKAGES=(faketime xvfb xauth xdotool xclip x11-utils fonts-dejavu-core
-    poppler-utils clang libclang-rt-14-dev)
+    poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream)
 
 quillon_missing_packages() {
     local missing=()
