@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -52,7 +53,8 @@ namespace {
 // whatever their state.
 class TX11HotKey : public QAbstractNativeEventFilter {
 public:
-    std::function<void()> OnPressed;
+    // Called with the server time of the key press.
+    std::function<void(uint32_t)> OnPressed;
 
     ~TX11HotKey() override { Release(); }
 
@@ -97,6 +99,15 @@ public:
         return true;
     }
 
+    // Gives Window the input focus as of the key press. Qt's own activation would use the
+    // time of the last event it handled itself, which the X server may take for stale.
+    void Focus(WId Window, uint32_t Time) {
+        if (!FConnection || !Window) return;
+        xcb_set_input_focus(FConnection, XCB_INPUT_FOCUS_POINTER_ROOT,
+                            static_cast<xcb_window_t>(Window), Time);
+        xcb_flush(FConnection);
+    }
+
     void Release() {
         if (!FConnection) return;
         if (QCoreApplication::instance())
@@ -115,7 +126,12 @@ public:
         const uint16_t Relevant =
             XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4;
         if (Press->detail != FCode || (Press->state & Relevant) != FModifiers) return false;
-        if (OnPressed) QTimer::singleShot(0, qApp, OnPressed);
+        if (OnPressed) {
+            const uint32_t Time = Press->time;
+            QTimer::singleShot(0, qApp, [this, Time] {
+                if (OnPressed) OnPressed(Time);
+            });
+        }
         return true;
     }
 
@@ -137,7 +153,7 @@ private:
 
 class TQtDesktopHooks : public TDesktopHooks {
 public:
-    explicit TQtDesktopHooks(QObject*) {
+    explicit TQtDesktopHooks(QObject* Parent) : FWindow(qobject_cast<QWidget*>(Parent)) {
         FIcon = std::make_unique<QSystemTrayIcon>(ApplicationIcon());
         FIcon->setObjectName(QStringLiteral("TrayIcon"));
         FIcon->setToolTip(QString::fromUtf8(TrayToolTip));
@@ -152,7 +168,10 @@ public:
                          [this](QSystemTrayIcon::ActivationReason Reason) {
                              if (Reason == QSystemTrayIcon::DoubleClick) Call(OnIconDoubleClicked);
                          });
-        FHotKey.OnPressed = [this] { Call(OnHotKey); };
+        FHotKey.OnPressed = [this](uint32_t Time) {
+            Call(OnHotKey);
+            if (FWindow && FWindow->isVisible()) FHotKey.Focus(FWindow->winId(), Time);
+        };
     }
     ~TQtDesktopHooks() override { FIcon->setContextMenu(nullptr); }
 
@@ -165,6 +184,7 @@ private:
     static void Call(const std::function<void()>& F) {
         if (F) F();
     }
+    QPointer<QWidget> FWindow; // the window the hot key brings back
     std::unique_ptr<QSystemTrayIcon> FIcon;
     std::unique_ptr<QMenu> FMenu;
     TX11HotKey FHotKey;
