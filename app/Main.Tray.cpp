@@ -219,6 +219,7 @@ TMainTray::TMainTray(TMainForm& Form, std::unique_ptr<TDesktopHooks> Hooks)
 }
 
 TMainTray::~TMainTray() {
+    if (FActive) QGuiApplication::setQuitOnLastWindowClosed(true);
     FHooks->ReleaseHotKey();
     FHooks->SetTrayIconVisible(false);
 }
@@ -226,6 +227,9 @@ TMainTray::~TMainTray() {
 void TMainTray::SetActive(bool Active) {
     FActive = Active && FHooks->TrayAvailable();
     FHooks->SetTrayIconVisible(FActive);
+    // While the calculator may sit in the tray, closing another window (the help) must not
+    // end the application; "e&xit" ends it then.
+    QGuiApplication::setQuitOnLastWindowClosed(!FActive);
 }
 
 bool TMainTray::HidesOnClose() const {

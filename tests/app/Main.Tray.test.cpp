@@ -54,13 +54,17 @@ TEST(HotKey, ShowCalcKeyPicksTheCombination) {
             << C.ShowCalcKey;
 }
 
+// While the icon is up, closing another window (the help) does not end the application.
 TEST_F(TrayTest, IconFollowsUseTrayIcon) {
     EXPECT_FALSE(Desktop->IconVisible); // "Use Tray Icon" is off by default
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     UseTrayIcon(true);
     EXPECT_TRUE(Form->Tray().Active());
     EXPECT_TRUE(Desktop->IconVisible);
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
     UseTrayIcon(false);
     EXPECT_FALSE(Desktop->IconVisible);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(TrayTest, ClosingHidesToTheTrayAndExitEnds) {
