@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QPalette>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 // The resources are compiled into the static library: the linker keeps them only when they
 // are registered by name.
@@ -22,24 +27,69 @@ QColor ToQColor(vexl::TColor Color) {
 
 namespace {
 
-QString BaseStyleSheet() {
-    // One read per run: the sheet is compiled in and does not change.
-    static const QString Sheet = [] {
-        InitQuillonResources();
-        QFile File(QStringLiteral(":/styles/default.qss"));
-        if (!File.open(QIODevice::ReadOnly)) return QString();
-        return QString::fromUtf8(File.readAll());
-    }();
-    return Sheet;
+QString ReadResource(const QString& Path) {
+    InitQuillonResources();
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(File.readAll());
+}
+
+// The style files under :/styles/, by display style index.
+constexpr std::array<const char*, DisplayStyleCount> StyleFiles = {
+    "00-blue-grey", "01-blue",       "02-light-blue", "03-medium-blue", "04-silver",
+    "05-olive",     "06-luna",       "07-obsidian",   "08-black",       "09-white",
+    "10-plain",     "11-light-grey", "12-new-white",  "13-new-black"};
+
+// Black or white, whichever reads better on Background.
+QColor TextColourOn(const QColor& Background) {
+    const double Luminance =
+        0.2126 * Background.redF() + 0.7152 * Background.greenF() + 0.0722 * Background.blueF();
+    return Luminance > 0.45 ? QColor(0x10, 0x18, 0x20) : QColor(0xf4, 0xf6, 0xf8);
 }
 
 } // namespace
 
+QList<std::pair<QString, QString>> DisplayStyleColours(int Index) {
+    if (Index < 0 || Index >= DisplayStyleCount) Index = 1;
+    // "@name: value;" lines of the style file give the colours the base sheet names.
+    static const QRegularExpression Definition(QStringLiteral("^@(\\w+)\\s*:\\s*([^;]+);"),
+                                               QRegularExpression::MultilineOption);
+    const QString Colours =
+        ReadResource(QStringLiteral(":/styles/%1.qss").arg(QLatin1StringView(StyleFiles[Index])));
+    QList<std::pair<QString, QString>> Values;
+    for (auto It = Definition.globalMatch(Colours); It.hasNext();) {
+        const QRegularExpressionMatch Match = It.next();
+        Values.append({Match.captured(1), Match.captured(2).trimmed()});
+    }
+    return Values;
+}
+
+QString DisplayStyleSheet(int Index) {
+    // Any other index is the "Blue" style, as the preferences map it.
+    if (Index < 0 || Index >= DisplayStyleCount) Index = 1;
+    static std::array<QString, DisplayStyleCount> Cache;
+    QString& Sheet = Cache[static_cast<size_t>(Index)];
+    if (!Sheet.isEmpty()) return Sheet;
+
+    QList<std::pair<QString, QString>> Values = DisplayStyleColours(Index);
+    // Longer names first, so "@pressedTop" is not taken for "@pressed" + "Top".
+    std::sort(Values.begin(), Values.end(),
+              [](const auto& A, const auto& B) { return A.first.size() > B.first.size(); });
+    Sheet = ReadResource(QStringLiteral(":/styles/base.qss"));
+    for (const auto& [Name, Value] : Values) Sheet.replace(QLatin1Char('@') + Name, Value);
+    return Sheet;
+}
+
 QString StyleSheetFor(const TGeneralDM& DM) {
     const QColor Display = ToQColor(DM.DefUICtrl->ColorSettings().ReadOnlyColor());
-    QString Sheet = BaseStyleSheet();
-    Sheet += QStringLiteral("\nQLabel#ValueDisplay, QLabel#MemoryDisplay { background: %1; }\n")
-                 .arg(Display.name());
+    const TPreferences& P = DM.DS().Preferences;
+    QString Sheet = DisplayStyleSheet(P.WindowStyle);
+    Sheet += QStringLiteral(
+                 "\nQLabel#ValueDisplay, QLabel#MemoryDisplay { background: %1; color: %2; }\n")
+                 .arg(Display.name(), TextColourOn(Display).name());
+    const THintLook& Hint = DM.DS().HintLook;
+    Sheet += QStringLiteral("QToolTip { background: %1; color: %2; }\n")
+                 .arg(ToQColor(Hint.Color).name(), ToQColor(Hint.FontColor).name());
     return Sheet;
 }
 

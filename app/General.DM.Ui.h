@@ -7,6 +7,7 @@
 #include "Vexl.Colors.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 namespace quillon {
@@ -15,9 +16,14 @@ namespace quillon {
 QColor ToQColor(vexl::TColor Color);
 
 // The style sheet of the display style "Window Style" with the colours and fonts of the
-// preferences (the value and memory displays take "Read Only Color"). Every display style
-// uses the one default look until further looks exist.
+// preferences (the value and memory displays take "Read Only Color", their text black or
+// white, whichever reads better; the paper trail and the tool tips take their own colours).
 QString StyleSheetFor(const TGeneralDM& DM);
+// The style sheet of display style Index ("Window Style"): the shared base sheet with the
+// style's colours put in; any index outside 0..13 gives style 1 ("Blue").
+QString DisplayStyleSheet(int Index);
+// The named colours of display style Index, as its style file defines them.
+QList<std::pair<QString, QString>> DisplayStyleColours(int Index);
 // Applies StyleSheetFor to the application (the style is set once, on the application).
 void UpdateStyle(const TGeneralDM& DM);
 // Tool-tip look and timing of the preferences.

@@ -29,6 +29,15 @@ std::string DataFolderFor(const std::string& ConfigFolder, const std::string& Ex
     return Folder + DataFolderName + "/";
 }
 
+std::string ShippedFilePath(const std::string& ExeFolder, const std::string& FileName) {
+    const std::string Beside = ExeFolder + FileName;
+    std::error_code Ignored;
+    if (fs::is_regular_file(Beside, Ignored)) return Beside;
+    const fs::path Installed = fs::path(ExeFolder + InstalledDocsFolder + FileName);
+    if (fs::is_regular_file(Installed, Ignored)) return Installed.lexically_normal().string();
+    return Beside;
+}
+
 std::string EffectiveLoginName(const std::string& LoginName) {
     return LoginName.empty() ? std::string(FallbackLoginName) : LoginName;
 }

@@ -84,6 +84,13 @@ std::string ExecutableFolder();
 // The data folder for the given config folder (without a trailing "/"): ConfigFolder +
 // "/QuillonPro/"; the executable's folder when ConfigFolder is empty.
 std::string DataFolderFor(const std::string& ConfigFolder, const std::string& ExeFolder);
+// The folder, relative to the executable's, where an installed program finds the text files
+// it ships ("Readme.txt", "whatsnew.txt"): <prefix>/bin/quillon reads <prefix>/share/quillon/.
+inline constexpr const char* InstalledDocsFolder = "../share/quillon/";
+// The path of a file shipped with the program: beside the executable (the build tree) when
+// it is there, else in the installed share folder when it is there, else beside the
+// executable (so a missing file is reported by the viewer under its expected name).
+std::string ShippedFilePath(const std::string& ExeFolder, const std::string& FileName);
 // LoginName, or "Orv" when it is empty.
 std::string EffectiveLoginName(const std::string& LoginName);
 // DataFolder + login name + ".cfg".

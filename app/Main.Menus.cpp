@@ -6,6 +6,7 @@
 #include "General.CustomConsts.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Dlg.Msg.h"
+#include "Main.Help.h"
 #include "Main.Tools.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
@@ -303,16 +304,17 @@ QMenu* TMainMenus::InfoPM() {
     DisableAutoMnemonics(FInfo);
     connect(FInfo->addAction(QStringLiteral("Last &Error")), &QAction::triggered, this,
             &TMainMenus::ShowLastError);
-    const QString ExeFolder = QString::fromStdString(FForm.DM().DS().ExeFolder);
+    const std::string ExeFolder = FForm.DM().DS().ExeFolder;
     auto OpenBeside = [this, ExeFolder](const char* Caption, const char* File) {
         QAction* Item = FInfo->addAction(QString::fromUtf8(Caption));
-        const QString Path = ExeFolder + QString::fromUtf8(File);
+        const QString Path = QString::fromStdString(ShippedFilePath(ExeFolder, File));
         connect(Item, &QAction::triggered, this,
                 [Path] { QDesktopServices::openUrl(QUrl::fromLocalFile(Path)); });
         return Item;
     };
     OpenBeside("&Readme", "Readme.txt");
-    FInfo->addAction(QStringLiteral("&Keyboard Shortcuts"))->setEnabled(false); // help: later
+    connect(FInfo->addAction(QStringLiteral("&Keyboard Shortcuts")), &QAction::triggered, this,
+            [] { ShowHelp(HelpKeyboardShortcuts); });
     QAction* Updates = FInfo->addAction(QStringLiteral("&Check for Updates"));
     Updates->setObjectName(QStringLiteral("CheckUpdatesItem"));
     connect(Updates, &QAction::triggered, this, [this] { ExecutePreferences(FForm, ppUpdates); });

@@ -4,10 +4,14 @@
 #include "General.DM.Ui.h"
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
+#include "Main.Access.h"
+#include "Main.Help.h"
 #include "Main.Keys.h"
 #include "Main.Menus.h"
 #include "Main.PaperTrail.h"
+#include "Main.Print.h"
 #include "Main.Tools.h"
+#include "Main.Tray.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Components.h"
@@ -58,6 +62,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     setWindowTitle(QStringLiteral("Quillon Pro"));
     FEngine = DM.VexlCalculator->CalcEngine();
     FMenus = new TMainMenus(*this);
+    FTray = new TMainTray(*this, MakeDesktopHooks(this));
 
     auto* Root = new QVBoxLayout(this);
     Root->setContentsMargins(4, 4, 4, 4);
@@ -89,6 +94,12 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     Root->addWidget(CalcPanel);
     BuildKeypad();
     setFocusProxy(CalcPanel);
+    DescribeForAccessibility(*this);
+    // Help: F1 anywhere; the window, its keys and its trail each have their page.
+    InstallHelpKey();
+    setProperty("helpContext", HelpContents);
+    CalcPanel->setProperty("helpContext", HelpKeys);
+    LB->setProperty("helpContext", HelpPaperTrail);
 
     RefreshDisplays();
     ShowToggles();
@@ -117,7 +128,7 @@ QPushButton* TMainForm::AddButton(const TKeyDef& Key, QGridLayout* Grid, int Row
     Btn->setMinimumSize(KeyWidth * Key.ColumnSpan, KeyHeight);
     Btn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Btn->setAutoDefault(false);
-    if (Key.Hint) Btn->setToolTip(QString::fromUtf8(Key.Hint));
+    Btn->setToolTip(KeyDescription(Key));
     Grid->addWidget(Btn, Row, Column, 1, Key.ColumnSpan);
     FButtons.insert(Btn->objectName(), Btn);
     // A press hands the focus back to the calculator panel, so no button keeps it.
@@ -195,10 +206,6 @@ void TMainForm::BuildKeypad() {
     MemoryDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MemoryDisplay->setTextFormat(Qt::PlainText);
     Layout->addWidget(MemoryDisplay);
-
-    // Keys whose windows come with later work stay visible and disabled until then.
-    for (const char* Name : {"HelpBtn", "PrintBtn"})
-        if (QPushButton* Btn = Button(Name)) Btn->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -315,8 +322,8 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
     case TKeyAction::Options: ExecutePreferences(*this); break;
     case TKeyAction::Dms: DMSBtnClick(*this); break;
     case TKeyAction::Expression: ExpressionBtnClick(*this); break;
-    case TKeyAction::Help:
-    case TKeyAction::Print: break; // their windows come later; the keys are disabled until then
+    case TKeyAction::Help: ShowHelp(HelpContextOf(this)); break;
+    case TKeyAction::Print: PrintPaperTrail(*this); break;
     }
     ShowToggles();
 }
@@ -483,6 +490,7 @@ void TMainForm::UpdatePreferences() {
     UpdatePaperTrail();
     UpdateLayout();
     UpdateHintSettings();
+    FTray->SetActive(P.UseTrayIcon);
 }
 
 void TMainForm::UpdatePaperTrail() {
@@ -503,7 +511,7 @@ void TMainForm::UpdateHintSettings() {
     const bool Show = FDM.DS().Preferences.HintState != 0;
     for (const TKeyDef& Key : KeyTable())
         if (QPushButton* Btn = Button(Key.Name))
-            Btn->setToolTip(Show && Key.Hint ? QString::fromUtf8(Key.Hint) : QString());
+            Btn->setToolTip(Show ? KeyDescription(Key) : QString());
     DPSpin->setToolTip(Show ? QStringLiteral("Decimal places") : QString());
     UpdateHints(FDM);
 }
@@ -578,6 +586,8 @@ void TMainForm::StartUp() {
     // The size is final now: place the window where it was, within reach.
     if (P.WindowPositionKnown) move(PlacementFor(P.WindowLeft, P.WindowTop));
     QCoreApplication::processEvents();
+    // The hot key after the trail's clear, so a failure to register it stays on the trail.
+    FTray->SetShowCalcKey(P.ShowCalcKey);
     WriteStartLines();
     FEngine->PaperLine();
     QCoreApplication::processEvents();
@@ -626,6 +636,11 @@ bool TMainForm::event(QEvent* Event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event) {
+    if (FTray->HidesOnClose()) {
+        Event->ignore();
+        FTray->HideToTray();
+        return;
+    }
     Event->accept();
 }
 

@@ -43,6 +43,7 @@ namespace quillon {
 struct TKeyDef;
 class TMainMenus;
 class TPaperTrailPanel;
+class TMainTray;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -118,6 +119,7 @@ public:
     TMainMenus& Menus() const { return *FMenus; }
     // The statistics tool's values: they live as long as the window (not saved).
     vexl::TVexlDescStats& DescStats() const { return *FDescStats; }
+    TMainTray& Tray() const { return *FTray; }
     // The stored window position, or the primary screen's centre when it would put the
     // window wholly outside every present screen.
     QPoint PlacementFor(int Left, int Top) const;
@@ -140,6 +142,7 @@ private:
     TGeneralDM& FDM;
     vexl::TVexlCalcEngine* FEngine = nullptr;
     TMainMenus* FMenus = nullptr;
+    TMainTray* FTray = nullptr;
     QHash<QString, QPushButton*> FButtons;
     bool FShutdownDone = false;
     bool FStartQueued = false;

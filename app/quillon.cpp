@@ -4,6 +4,7 @@
 #include "General.DM.Ui.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "Main.Tray.h"
 #include "Main.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon Pro"));
+    // The desktop entry this program is started from (task bars match windows to it).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillonpro.QuillonPro"));
+    QApplication::setWindowIcon(quillon::ApplicationIcon());
 
     quillon::TGeneralDS DS;
     auto DM = std::make_unique<quillon::TGeneralDM>(DS);

@@ -6,11 +6,14 @@
 # the CLI's prompt loads at run time (with libedit2, the library itself).
 QUILLON_CORE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libgmock-dev
     libbenchmark-dev clang-format libedit-dev)
-QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins)
+# The global hot key grabs keys on the X server through Qt's xcb connection.
+QUILLON_APP_PACKAGES=(qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libx11-dev
+    qt6-qpa-plugins)
 # The end-to-end test: an X server of its own, keys typed into the window, the X clipboard
 # read back, and a font for the window's text.
+# Printing is checked in PDF (poppler-utils); the installed desktop files are validated.
 QUILLON_TEST_PACKAGES=(faketime clang libclang-rt-14-dev xvfb xauth xdotool xclip
-    fonts-dejavu-core)
+    fonts-dejavu-core poppler-utils desktop-file-utils appstream)
 
 quillon_missing_packages() {
     local missing=()

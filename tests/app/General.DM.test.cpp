@@ -76,6 +76,30 @@ TEST(DataFolderRules, ExecutableFolderIsTheRunningProgramsFolder) {
     EXPECT_EQ(ExecutableFolder(), Expected);
 }
 
+// The shipped text files are found beside the program in the build tree and under
+// share/quillon/ of the prefix once installed; the build tree's copy wins when both exist.
+TEST_F(DataModuleTest, ShippedFilesAreFoundInTheBuildTreeAndInstalled) {
+    const std::string Prefix = Root + "/prefix";
+    const std::string Bin = Prefix + "/bin/";
+    const std::string Share = Prefix + "/share/quillon/";
+    apptest::fs::create_directories(Bin);
+    apptest::fs::create_directories(Share);
+
+    // Nowhere: the path beside the program, so the viewer names the missing file.
+    EXPECT_EQ(ShippedFilePath(Bin, "Readme.txt"), Bin + "Readme.txt");
+
+    WriteFile(Share + "Readme.txt", "installed");
+    EXPECT_EQ(ShippedFilePath(Bin, "Readme.txt"), Share + "Readme.txt");
+    EXPECT_EQ(ShippedFilePath(Bin, "whatsnew.txt"), Bin + "whatsnew.txt");
+
+    WriteFile(Bin + "Readme.txt", "build tree");
+    EXPECT_EQ(ShippedFilePath(Bin, "Readme.txt"), Bin + "Readme.txt");
+
+    // A folder of that name is not the file.
+    apptest::fs::create_directories(Share + "whatsnew.txt");
+    EXPECT_EQ(ShippedFilePath(Bin, "whatsnew.txt"), Bin + "whatsnew.txt");
+}
+
 TEST_F(DataModuleTest, ComponentsStartWithTheApplicationsSettings) {
     const auto DM = Create();
     const vexl::TVexlStoreCtrl& Store = *DM->StoreCtrl;

@@ -8,6 +8,7 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "Main.PaperTrail.h"
+#include "Main.Tray.h"
 #include "Main.h"
 #include "Vexl.Calculator.Engine.h"
 
@@ -20,6 +21,45 @@
 #include <memory>
 
 namespace apptest {
+
+// What the fake desktop offers and what the calculator asked of it; shared with the test,
+// so it outlives the window.
+struct FakeDesktopState {
+    bool TrayAvailable = false;
+    bool HotKeysFree = true;
+    bool IconVisible = false;
+    QKeySequence Grabbed; // empty when none is held
+    int Grabs = 0;
+    quillon::TDesktopHooks* Hooks = nullptr; // the window's, to press the icon and the keys
+};
+
+class FakeDesktop : public quillon::TDesktopHooks {
+public:
+    explicit FakeDesktop(std::shared_ptr<FakeDesktopState> State) : S(std::move(State)) {
+        S->Hooks = this;
+    }
+    ~FakeDesktop() override {
+        if (S->Hooks == this) S->Hooks = nullptr;
+    }
+    bool TrayAvailable() const override { return S->TrayAvailable; }
+    void SetTrayIconVisible(bool Visible) override { S->IconVisible = Visible; }
+    bool GrabHotKey(const QKeySequence& Key) override {
+        ++S->Grabs;
+        S->Grabbed = S->HotKeysFree ? Key : QKeySequence();
+        return S->HotKeysFree;
+    }
+    void ReleaseHotKey() override { S->Grabbed = QKeySequence(); }
+
+private:
+    std::shared_ptr<FakeDesktopState> S;
+};
+
+// Windows created from now on get a fake desktop over State.
+inline void UseFakeDesktop(std::shared_ptr<FakeDesktopState> State) {
+    quillon::SetDesktopHooksFactory([State](QObject*) -> std::unique_ptr<quillon::TDesktopHooks> {
+        return std::make_unique<FakeDesktop>(State);
+    });
+}
 
 class MainFormTest : public SettingsFolderTest {
 protected:

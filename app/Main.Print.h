@@ -1,0 +1,47 @@
+#pragma once
+// Printing of the paper trail: the trail's lines in the printer font and size of the
+// preferences, right-aligned as on the roll, inside the top, bottom and left margins,
+// paginated under a header with the date and the page number. The roll's leading blank
+// lines (the empty paper the roll starts with) are left out.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace quillon {
+
+struct TPreferences;
+class TMainForm;
+
+// What a printout looks like. Margins are in screen pixels (96 per inch), as in the
+// preferences; the right margin mirrors the left one.
+struct TPrintLayout {
+    QString FontFamily = QStringLiteral("Courier New");
+    int FontSize = 10; // points; a size below 1 prints at 10
+    int MarginTop = 50;
+    int MarginBottom = 50;
+    int MarginLeft = 50;
+};
+
+// The printer font, size and margins of the preferences.
+TPrintLayout PrintLayoutFrom(const TPreferences& Preferences);
+
+// The lines that go to paper: the trail without its leading blank lines.
+QStringList PrintableTrailLines(const QStringList& TrailLines);
+
+// The header text over every page: the program, the date and time, the page.
+QString PrintHeader(const QDateTime& When, int Page, int PageCount);
+
+// Prints Lines (already without the leading blank lines) on Printer and returns the number of
+// pages printed; an empty trail prints one page with just the header. Returns 0 when the
+// printer cannot be started (no such printer, an output file that cannot be written).
+int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& Layout,
+               const QDateTime& When);
+
+// The Print key and Ctrl+P: the print dialog (a printer or "Print to PDF"), then the form's
+// paper trail, also when the panel is hidden. Says so in a message when printing fails.
+void PrintPaperTrail(TMainForm& Form);
+
+} // namespace quillon

@@ -1,0 +1,126 @@
+#include "General.DM.Ui.h"
+
+#include "MainTestSupport.h"
+
+#include <QImage>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+
+namespace {
+
+// WCAG contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& A, const QColor& B) {
+    auto Channel = [](double C) {
+        return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    auto Luminance = [&](const QColor& C) {
+        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) +
+               0.0722 * Channel(C.blueF());
+    };
+    const double L1 = Luminance(A), L2 = Luminance(B);
+    return (std::max(L1, L2) + 0.05) / (std::min(L1, L2) + 0.05);
+}
+
+QMap<QString, QColor> Colours(int Style) {
+    QMap<QString, QColor> Result;
+    for (const auto& [Name, Value] : DisplayStyleColours(Style))
+        if (QColor::isValidColorName(Value)) Result[Name] = QColor::fromString(Value);
+    return Result;
+}
+
+// The colour in the middle of a widget as painted.
+QColor Painted(QWidget* W) {
+    const QImage Image = W->grab().toImage();
+    return Image.pixelColor(Image.width() / 2, Image.height() / 4);
+}
+
+} // namespace
+
+TEST(DisplayStyles, EveryStyleFillsEveryColourOfTheBase) {
+    QSet<QString> Sheets;
+    for (int Style = 0; Style < DisplayStyleCount; ++Style) {
+        const QString Sheet = DisplayStyleSheet(Style);
+        ASSERT_FALSE(Sheet.isEmpty()) << Style;
+        EXPECT_FALSE(Sheet.contains(QLatin1Char('@'))) << "a colour left unnamed in " << Style;
+        for (const char* Role : {"digit", "operator", "function", "memory", "clear", "tool"})
+            EXPECT_TRUE(Sheet.contains(QStringLiteral("[role=\"%1\"]").arg(Role))) << Role;
+        EXPECT_TRUE(Sheet.contains(QStringLiteral("QPushButton[acColour=\"true\"]")));
+        Sheets.insert(Sheet);
+    }
+    EXPECT_EQ(Sheets.size(), DisplayStyleCount); // fourteen different looks
+    for (int Outside : {-1, 14, 99}) EXPECT_EQ(DisplayStyleSheet(Outside), DisplayStyleSheet(1));
+}
+
+// Text on its background reads in every style: at least 4.5:1 for key captions, menus,
+// selections and edits (the WCAG level for normal text).
+TEST(DisplayStyles, TextAndBackgroundsHaveEnoughContrast) {
+    const std::pair<const char*, const char*> Pairs[] = {{"text", "window"},
+                                                         {"keyText", "keyTop"},
+                                                         {"keyText", "keyBottom"},
+                                                         {"digitText", "digitTop"},
+                                                         {"digitText", "digitBottom"},
+                                                         {"operatorText", "operatorTop"},
+                                                         {"operatorText", "operatorBottom"},
+                                                         {"functionText", "functionTop"},
+                                                         {"memoryText", "memoryBottom"},
+                                                         {"clearText", "clearBottom"},
+                                                         {"toolText", "toolBottom"},
+                                                         {"equalsText", "equalsTop"},
+                                                         {"pressedText", "pressedTop"},
+                                                         {"menuText", "menu"},
+                                                         {"selectionText", "selection"},
+                                                         {"inputText", "input"},
+                                                         {"tipText", "tip"}};
+    for (int Style = 0; Style < DisplayStyleCount; ++Style) {
+        const QMap<QString, QColor> C = Colours(Style);
+        for (const auto& [Fore, Back] : Pairs) {
+            ASSERT_TRUE(C.contains(Fore) && C.contains(Back)) << Style << " " << Fore << Back;
+            EXPECT_GE(Contrast(C[Fore], C[Back]), 4.5)
+                << "style " << Style << ": " << Fore << " on " << Back;
+        }
+        // Disabled keys are dimmer but still visible.
+        EXPECT_GE(Contrast(C["disabledText"], C["disabledBg"]), 2.5) << Style;
+    }
+}
+
+class StyleWindowTest : public apptest::MainFormTest {
+protected:
+    void Apply(int Style, bool AcColour = false) {
+        DS->Preferences.WindowStyle = Style;
+        DS->Preferences.AllowACBtnColour = AcColour;
+        for (const char* Name : {"AllClearBtn", "ClearBtn"})
+            Form->Button(Name)->setProperty("acColour", AcColour);
+        UpdateStyle(*DM);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A chosen style reaches the open window at once: dark keys in "Black", light in "White".
+TEST_F(StyleWindowTest, TheWindowFollowsTheStyleAtOnce) {
+    QPushButton* Seven = Form->Button("SevenBtn");
+    ASSERT_NE(Seven, nullptr);
+    Apply(8);
+    EXPECT_LT(Painted(Seven).lightnessF(), 0.35);
+    Apply(9);
+    EXPECT_GT(Painted(Seven).lightnessF(), 0.8);
+}
+
+// "Allow AC Btn Colour": the AC and C keys are red in a light and in a dark style alike,
+// and look like the other clear keys without it.
+TEST_F(StyleWindowTest, AllowAcBtnColourMakesAcAndCRedInEveryStyle) {
+    for (int Style : {2, 8, 13}) {
+        Apply(Style, true);
+        for (const char* Name : {"AllClearBtn", "ClearBtn"}) {
+            const QColor C = Painted(Form->Button(Name));
+            EXPECT_GT(C.red(), 150) << Style << Name;
+            EXPECT_LT(C.green(), 100) << Style << Name;
+        }
+        Apply(Style, false);
+        EXPECT_GT(Painted(Form->Button("AllClearBtn")).green(), 30) << Style;
+    }
+}
