@@ -32,7 +32,7 @@ QGroupBox* RadioGroup(QWidget* Parent, const char* Name, const char* Caption,
 } // namespace
 
 TBetweenDatesForm::TBetweenDatesForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, Parent, QStringLiteral("Time Between Calculation"), HelpBetweenDates, true) {
+    : TToolForm(DM, Parent, QStringLiteral("Time Between Calculation"), HelpTimeBetween, true) {
     setObjectName(QStringLiteral("BetweenDatesForm"));
     FromDate = new vexl::TVexlDateEdit(Panel);
     SetupEdit(FromDate, "FromDate");

@@ -10,7 +10,7 @@
 namespace quillon {
 
 TDMSForm::TDMSForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, Parent, QStringLiteral("Degree / Minute / Second Entry"), HelpDMS, true) {
+    : TToolForm(DM, Parent, QStringLiteral("Degree / Minute / Second Entry"), HelpDms, true) {
     setObjectName(QStringLiteral("DMSForm"));
     struct TRow {
         vexl::TVexlDMSAngleEdit** Edit;

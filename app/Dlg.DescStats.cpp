@@ -26,7 +26,7 @@ std::vector<std::string> ValueListLines(const QString& Text) {
 }
 
 TDescStatsForm::TDescStatsForm(TGeneralDM& DM, vexl::TVexlDescStats& Stats, QWidget* Parent)
-    : TToolForm(DM, Parent, QStringLiteral("Descriptive Statistics"), HelpDescStats, false),
+    : TToolForm(DM, Parent, QStringLiteral("Descriptive Statistics"), HelpStatistics, false),
       FStats(Stats) {
     setObjectName(QStringLiteral("DescStatsForm"));
     ComputeBtn = AddToolButton("ComputeBtn", "Compute",

@@ -19,7 +19,7 @@ vexl::Cardinal HexPatternOf(vexl::Extended Value) {
 }
 
 THexadecimalForm::THexadecimalForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, Parent, QStringLiteral("Hexadecimal Entry"), HelpHexadecimal, true) {
+    : TToolForm(DM, Parent, QStringLiteral("Hexadecimal Entry"), HelpHex, true) {
     setObjectName(QStringLiteral("HexadecimalForm"));
     HexEdit = new vexl::TVexlHexEdit(Panel);
     SetupEdit(HexEdit, "HexEdit");

@@ -12,7 +12,7 @@
 namespace quillon {
 
 TRoundForm::TRoundForm(TGeneralDM& DM, QWidget* Parent)
-    : TToolForm(DM, Parent, QStringLiteral("Round Entry"), HelpRound, true) {
+    : TToolForm(DM, Parent, QStringLiteral("Round Entry"), HelpRounding, true) {
     setObjectName(QStringLiteral("RoundForm"));
     FloatEdit = new vexl::TVexlFloatEdit(Panel);
     SetupEdit(FloatEdit, "FloatEdit");

@@ -17,7 +17,7 @@ namespace quillon {
 
 namespace {
 TToolHelpHandler& HelpHandlerSlot() {
-    static TToolHelpHandler Handler;
+    static TToolHelpHandler Handler = [](QWidget*, int HelpContext) { ShowHelp(HelpContext); };
     return Handler;
 }
 } // namespace

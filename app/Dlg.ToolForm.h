@@ -16,6 +16,7 @@
 #pragma once
 
 #include "General.DM.h"
+#include "Main.Help.h"
 
 #include <QDialog>
 #include <QHash>
@@ -34,14 +35,6 @@ class TVexlBaseEdit;
 
 namespace quillon {
 
-// The help context numbers of the tool dialogs.
-inline constexpr int HelpFractions = 100220;
-inline constexpr int HelpDMS = 100160;
-inline constexpr int HelpHexadecimal = 100215;
-inline constexpr int HelpRound = 100165;
-inline constexpr int HelpDescStats = 100255;
-inline constexpr int HelpBetweenDates = 100260;
-
 // The hints of the shared buttons.
 inline constexpr const char* ClearHint = "<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]";
 inline constexpr const char* CancelHint =
@@ -51,8 +44,8 @@ inline constexpr const char* TransferHint =
 inline constexpr const char* HelpHint = "Open <b>Help.</b>";
 inline constexpr const char* UpdateHint = "<b>Updates</b> the Values.<br>ShortCut: [Alt-U]";
 
-// Where "Help" (and F1) of a dialog goes: called with the dialog's help context. Until
-// a handler is set, "Help" does nothing.
+// Where "Help" (and F1) of a dialog goes: called with the dialog's help context. By
+// default the help window opens at that page (tests set their own).
 using TToolHelpHandler = std::function<void(QWidget* Dialog, int HelpContext)>;
 void SetToolHelpHandler(TToolHelpHandler Handler);
 const TToolHelpHandler& ToolHelpHandler();

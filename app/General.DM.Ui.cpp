@@ -83,10 +83,15 @@ QString DisplayStyleSheet(int Index) {
 QString StyleSheetFor(const TGeneralDM& DM) {
     const QColor Display = ToQColor(DM.DefUICtrl->ColorSettings().ReadOnlyColor());
     const TPreferences& P = DM.DS().Preferences;
+    const QColor Paper = ToQColor(P.PaperColour);
+    const QColor PaperText = ToQColor(P.PaperFontColour);
     QString Sheet = DisplayStyleSheet(P.WindowStyle);
     Sheet += QStringLiteral(
                  "\nQLabel#ValueDisplay, QLabel#MemoryDisplay { background: %1; color: %2; }\n")
                  .arg(Display.name(), TextColourOn(Display).name());
+    // The paper's font is set on the list itself: its item height follows that font.
+    Sheet += QStringLiteral("QListWidget#LB { background: %1; color: %2; }\n")
+                 .arg(Paper.name(), PaperText.name());
     const THintLook& Hint = DM.DS().HintLook;
     Sheet += QStringLiteral("QToolTip { background: %1; color: %2; }\n")
                  .arg(ToQColor(Hint.Color).name(), ToQColor(Hint.FontColor).name());

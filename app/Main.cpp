@@ -27,8 +27,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -571,8 +573,13 @@ void TMainForm::StartUp() {
     const QScreen* Primary = QGuiApplication::primaryScreen();
     LoadStartupPaperVisible(FDM, Primary ? Primary->geometry().height() : 1000);
     if (P.AllowACBtnColour)
-        for (const char* Name : {"AllClearBtn", "ClearBtn"})
-            Button(Name)->setProperty("acColour", true);
+        for (const char* Name : {"AllClearBtn", "ClearBtn"}) {
+            // A changed property the style sheet selects on takes effect on a new polish.
+            QPushButton* Btn = Button(Name);
+            Btn->setProperty("acColour", true);
+            Btn->style()->unpolish(Btn);
+            Btn->style()->polish(Btn);
+        }
     FEngine->SetMemory(LoadStartupMemory(FDM));
     Button("RadBtn")->setText(Q(FEngine->GetAngleModeStr()));
     UpdatePreferences();

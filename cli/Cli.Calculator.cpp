@@ -105,7 +105,10 @@ int RunCalculator(const TCliOptions& Options, std::istream& In, std::ostream& Ou
     if (Interactive) {
         TPromptCalculator Prompt;
         Prompt.Engine = &Calculator.Engine();
-        Prompt.Evaluate = [&](const std::string& Line) { Calculator.Evaluate(Line, Out); };
+        Prompt.Evaluate = [&](const std::string& Line) {
+            Calculator.Evaluate(Line, Out);
+            Out.flush();
+        };
         Prompt.ShowsError = Options.Report;
         return RunPrompt(Prompt, In, Out);
     }

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,12 @@ protected:
     void Apply(int Style, bool AcColour = false) {
         DS->Preferences.WindowStyle = Style;
         DS->Preferences.AllowACBtnColour = AcColour;
-        for (const char* Name : {"AllClearBtn", "ClearBtn"})
-            Form->Button(Name)->setProperty("acColour", AcColour);
+        for (const char* Name : {"AllClearBtn", "ClearBtn"}) {
+            QPushButton* Btn = Form->Button(Name);
+            Btn->setProperty("acColour", AcColour);
+            Btn->style()->unpolish(Btn);
+            Btn->style()->polish(Btn);
+        }
         UpdateStyle(*DM);
         QCoreApplication::processEvents();
     }
