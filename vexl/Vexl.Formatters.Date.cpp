@@ -88,7 +88,19 @@ TVexlYMD FailedDate() {
 // The day of the week of a Gregorian date, 1 (Sunday) to 7.
 Integer DayOfWeekOf(const TVexlYMD& Date) {
     if (Date.DayOfWeek() >= 1 && Date.DayOfWeek() <= 7) return Date.DayOfWeek();
-    return DayOfWeekFromFixed(FixedFromGregorian(Date.Year(), Date.Month(), Date.Day()));
+    if (Date.Month() < 1 || Date.Month() > 12)
+        return DayOfWeekFromFixed(FixedFromGregorian(Date.Year(), Date.Month(), Date.Day()));
+    // Counted in 64 bits, so a year far beyond the day count's range still has its day:
+    // the proleptic Gregorian week, by the month offsets of a year that starts in March.
+    static constexpr Int64 MonthOffset[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    const auto FloorDiv = [](Int64 A, Int64 B) { return A / B - ((A % B != 0) && (A < 0)); };
+    Int64 Year = Date.Year();
+    if (Date.Month() < 3) --Year;
+    Int64 Week = Year + FloorDiv(Year, 4) - FloorDiv(Year, 100) + FloorDiv(Year, 400) +
+                 MonthOffset[Date.Month() - 1] + Date.Day();
+    Week %= 7;
+    if (Week < 0) Week += 7;
+    return static_cast<Integer>(Week) + 1;
 }
 
 // The implied year of a date given without one, by YearImplied: with yiHistoric one less when

@@ -568,3 +568,16 @@ TEST_F(DateTest, SectionCustomSettingsAndForwarding) {
     EXPECT_TRUE(static_cast<bool>(S.OnCustomFormatting()));
     EXPECT_EQ(S.DateToStr(EncodeDate(2024, 1, 31)), "31.1.2024");
 }
+
+// The day's name of a year far beyond the day count's range: the week repeats every 400
+// years, so 20242024-03-05 is a Tuesday like 2024-03-05; nothing escapes the writer.
+TEST_F(DateTest, DayNamesOfFarYearsAreWrittenWithoutOverflow) {
+    for (const auto& [Year, Name] : {std::pair<Integer, const char*>{2024, "Tuesday"},
+                                     {20242024, "Tuesday"},
+                                     {-20241976, "Tuesday"},
+                                     {1, "Monday"}})
+        EXPECT_EQ(FormatDatePattern("dddd", TVexlYMD(Year, Year == 1 ? 1 : 3, Year == 1 ? 1 : 5),
+                                    Settings),
+                  Name)
+            << Year;
+}
