@@ -234,6 +234,17 @@ private:
     bool FTornDown = false;
 };
 
+// Points Link at Value and moves Observer's registration from the old component to the new
+// one. False when Link already pointed at Value (nothing done).
+template <class T>
+bool RelinkObserved(T*& Link, T* Value, IVexlComponent* Observer) {
+    if (Link == Value) return false;
+    if (Link) Link->UnregisterForNotification(Observer);
+    Link = Value;
+    if (Link) Link->RegisterForNotification(Observer);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // TVexlBaseSection
 

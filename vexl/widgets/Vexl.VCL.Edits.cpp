@@ -76,19 +76,13 @@ void TVexlBaseEdit::ObservedChanged(TComponent* Sender) {
 }
 
 void TVexlBaseEdit::SetFormatter(TVexlFormatter* Value) {
-    if (Value == FFormatter) return;
-    if (FFormatter) FFormatter->UnregisterForNotification(this);
-    FFormatter = Value;
-    if (FFormatter) FFormatter->RegisterForNotification(this);
+    if (!RelinkObserved(FFormatter, Value, this)) return;
     FormatterChanged();
     DisplayText();
 }
 
 void TVexlBaseEdit::SetUICtrl(TVexlUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterForNotification(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterForNotification(this);
+    if (!RelinkObserved(FUICtrl, Value, this)) return;
     UpdateColors();
 }
 

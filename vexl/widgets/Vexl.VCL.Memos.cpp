@@ -38,18 +38,12 @@ void TVexlBaseMemo::ObservedChanged(TComponent* Sender) {
 }
 
 void TVexlBaseMemo::SetFormatter(TVexlFormatter* Value) {
-    if (Value == FFormatter) return;
-    if (FFormatter) FFormatter->UnregisterForNotification(this);
-    FFormatter = Value;
-    if (FFormatter) FFormatter->RegisterForNotification(this);
+    if (!RelinkObserved(FFormatter, Value, this)) return;
     DisplayText();
 }
 
 void TVexlBaseMemo::SetUICtrl(TVexlUICtrl* Value) {
-    if (Value == FUICtrl) return;
-    if (FUICtrl) FUICtrl->UnregisterForNotification(this);
-    FUICtrl = Value;
-    if (FUICtrl) FUICtrl->RegisterForNotification(this);
+    if (!RelinkObserved(FUICtrl, Value, this)) return;
     UpdateColors();
 }
 
