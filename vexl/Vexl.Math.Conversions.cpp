@@ -1,5 +1,7 @@
 #include "Vexl.Math.Conversions.h"
 
+#include "Vexl.Math.DecimalDigits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -9,6 +11,7 @@
 #include <locale.h>
 #include <new>
 #include <stdlib.h>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -83,52 +86,49 @@ inline bool IsDigit(char c) {
 // ---------------------------------------------------------------------------
 // Decimal digits of a finite, non-zero magnitude.
 
+constexpr int ExtendedDigitCount = 18;
+
 struct TDecimalDigits {
-    std::string Digits; // significant digits, no trailing zeros; empty means zero
-    int Exponent = 0;   // digits before the decimal point: M = 0.d1d2... x 10^Exponent
+    char Buffer[ExtendedDigitCount] = {};
+    size_t Count = 0; // significant digits, no trailing zeros; none means zero
+    int Exponent = 0; // digits before the decimal point: M = 0.d1d2... x 10^Exponent
+    std::string_view Digits() const { return {Buffer, Count}; }
 };
 
-// The 18 correctly rounded significant digits of M, then half-up rounding on that
-// string to n digits: n = Exponent + Decimals for a fixed text (Fixed), else
-// Precision; never more than Precision.
+// The 18 correctly rounded significant digits of M, then half-up rounding on those
+// digits to n: n = Exponent + Decimals for a fixed text (Fixed), else Precision; never
+// more than Precision.
 TDecimalDigits DecimalDigits(Extended M, int Precision, int Decimals, bool Fixed) {
     TDecimalDigits Result;
-    char Buf[64];
-    auto Conv = std::to_chars(Buf, Buf + sizeof(Buf), M, std::chars_format::scientific, 17);
-    if (Conv.ec != std::errc()) return Result;
-    const std::string Text(Buf, Conv.ptr);
-    // d.ddddddddddddddddde+x
-    const size_t EPos = Text.find('e');
-    if (EPos == std::string::npos || EPos < 2) return Result;
-    std::string Digits;
-    Digits += Text[0];
-    Digits += Text.substr(2, EPos - 2);
-    int Exp = 0;
-    std::from_chars(Text.data() + EPos + (Text[EPos + 1] == '+' ? 2 : 1), Text.data() + Text.size(),
-                    Exp);
-    int E = Exp + 1;
-    const int Total = static_cast<int>(Digits.size()); // 18
+    TDecimalDigits18 Exact;
+    if (!ExtendedDecimalDigits(M, Exact)) return Result;
+    char Digits[ExtendedDigitCount];
+    uint64_t Rest = Exact.Digits;
+    for (int i = ExtendedDigitCount - 1; i >= 0; --i) {
+        Digits[i] = static_cast<char>('0' + Rest % 10);
+        Rest /= 10;
+    }
+    int E = Exact.Exponent + 1;
 
     int n = Fixed ? E + Decimals : Precision;
     if (n > Precision) n = Precision;
     if (n < 0) return Result;
 
-    std::string Kept = Digits.substr(0, static_cast<size_t>(std::min(n, Total)));
-    if (n < Total && Digits[static_cast<size_t>(n)] >= '5') {
-        int i = static_cast<int>(Kept.size()) - 1;
-        while (i >= 0 && Kept[static_cast<size_t>(i)] == '9') {
-            Kept[static_cast<size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0) {
-            Kept = "1";
+    size_t Kept = static_cast<size_t>(std::min(n, ExtendedDigitCount));
+    std::memcpy(Result.Buffer, Digits, Kept);
+    if (n < ExtendedDigitCount && Digits[n] >= '5') {
+        size_t i = Kept;
+        while (i > 0 && Result.Buffer[i - 1] == '9') Result.Buffer[--i] = '0';
+        if (i == 0) {
+            Result.Buffer[0] = '1';
+            Kept = 1;
             ++E;
         } else {
-            ++Kept[static_cast<size_t>(i)];
+            ++Result.Buffer[i - 1];
         }
     }
-    while (!Kept.empty() && Kept.back() == '0') Kept.pop_back();
-    Result.Digits = Kept;
+    while (Kept > 0 && Result.Buffer[Kept - 1] == '0') --Kept;
+    Result.Count = Kept;
     Result.Exponent = E;
     return Result;
 }
@@ -148,7 +148,7 @@ bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSett
     if (!std::isfinite(M)) return false;
     const int Decimals = ClampDecimals(Places);
     const TDecimalDigits D = DecimalDigits(M, Precision, Decimals, true);
-    const bool Zero = D.Digits.empty();
+    const bool Zero = D.Count == 0;
     if (!Zero && D.Exponent > Precision) return false;
 
     std::string Text;
@@ -156,7 +156,7 @@ bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSett
         Text = "0";
     } else {
         const auto E = static_cast<size_t>(D.Exponent);
-        Text = D.Digits.substr(0, E);
+        Text.assign(D.Digits().substr(0, E));
         if (Text.size() < E) Text.append(E - Text.size(), '0');
     }
     if (Decimals > 0) {
@@ -164,9 +164,9 @@ bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSett
         if (!Zero) {
             if (D.Exponent < 0) {
                 Frac.assign(static_cast<size_t>(-D.Exponent), '0');
-                Frac += D.Digits;
-            } else if (static_cast<size_t>(D.Exponent) < D.Digits.size()) {
-                Frac = D.Digits.substr(static_cast<size_t>(D.Exponent));
+                Frac += D.Digits();
+            } else if (static_cast<size_t>(D.Exponent) < D.Count) {
+                Frac.assign(D.Digits().substr(static_cast<size_t>(D.Exponent)));
             }
         }
         if (Frac.size() > static_cast<size_t>(Decimals)) Frac.resize(static_cast<size_t>(Decimals));
@@ -220,7 +220,7 @@ std::string SciTextCore(Extended Value, int Places, const TFormatSettings& Setti
         int E = 1;
         if (!Zero) {
             const TDecimalDigits D = DecimalDigits(M, P, 0, false);
-            Digits = D.Digits;
+            Digits.assign(D.Digits());
             E = D.Exponent;
         }
         if (Digits.empty()) {
