@@ -220,7 +220,20 @@ void TVexlCalcEngine::SetDisplay(const std::string& S) {
     // in force now. The entry itself is not copied: while typing, each key would otherwise
     // copy the whole entry. KeepDisplayedEntry copies it before the entry changes.
     FDisplayIsEntry = &S == &FValue;
+    FDisplayIsNumber = false;
     if (!FDisplayIsEntry) FDisplaySource = S;
+    SetDisplayLook();
+}
+
+void TVexlCalcEngine::SetDisplayNumber(Extended X) {
+    FDisplayIsEntry = false;
+    FDisplayIsNumber = true;
+    FDisplayNumber = X;
+    FDisplayPlaces = FDecimalPlaces;
+    SetDisplayLook();
+}
+
+void TVexlCalcEngine::SetDisplayLook() {
     FDisplayGrouped = FFormatter && FFormatter->ShowThousands();
     if (FDisplayGrouped) {
         // The formatter's own separators, which CurrentSettings would lay over the default
@@ -242,6 +255,10 @@ void TVexlCalcEngine::KeepDisplayedEntry() {
 
 const std::string& TVexlCalcEngine::DisplayText() const {
     if (FDisplayStale) {
+        if (FDisplayIsNumber) {
+            FDisplaySource = FormatValue(FDisplayNumber, FDisplayPlaces);
+            FDisplayIsNumber = false;
+        }
         const std::string& S = FDisplayIsEntry ? FValue : FDisplaySource;
         if (FDisplayGrouped) {
             // Only the mantissa is grouped: the digits of an exponent are no integer digits.
@@ -260,8 +277,12 @@ const std::string& TVexlCalcEngine::DisplayText() const {
 }
 
 std::string TVexlCalcEngine::FormatValue(Extended X) const {
-    if (FFormatter) return FFormatter->ExtendedToStr(X, FDecimalPlaces);
-    return FloatToFixedText(X, FDecimalPlaces, CurrentSettings(), false, false, false, false);
+    return FormatValue(X, FDecimalPlaces);
+}
+
+std::string TVexlCalcEngine::FormatValue(Extended X, Byte Places) const {
+    if (FFormatter) return FFormatter->ExtendedToStr(X, Places);
+    return FloatToFixedText(X, Places, CurrentSettings(), false, false, false, false);
 }
 
 // A push onto a stack whose top index is at or beyond its last slot first grows it to top
@@ -308,7 +329,7 @@ void TVexlCalcEngine::CommitEntry() {
 
 void TVexlCalcEngine::ShowTop() {
     if (FOperandN >= 0)
-        SetDisplay(FormatValue(FOperandStack[static_cast<size_t>(FOperandN)]));
+        SetDisplayNumber(FOperandStack[static_cast<size_t>(FOperandN)]);
     else
         SetDisplay("0");
 }
@@ -470,7 +491,7 @@ void TVexlCalcEngine::InputString(const std::string& Value) {
         KeepDisplayedEntry();
         FValue.clear();
         PushOperand(X);
-        SetDisplay(FormatValue(X));
+        SetDisplayNumber(X);
         FLastCh = ' ';
     });
 }
@@ -479,7 +500,7 @@ void TVexlCalcEngine::InputValue(Extended Value) {
     Guarded([&] {
         CheckFinite(Value);
         PushOperand(Value);
-        SetDisplay(FormatValue(Value));
+        SetDisplayNumber(Value);
         KeepDisplayedEntry();
         FValue.clear();
         FLastCh = ' ';
@@ -491,7 +512,7 @@ void TVexlCalcEngine::InputConstant(Extended X) {
     Guarded([&] {
         CheckFinite(X);
         PushOperand(X);
-        SetDisplay(FormatValue(X));
+        SetDisplayNumber(X);
         AddPaperText(DisplayText(), false);
         KeepDisplayedEntry();
         FValue.clear();
@@ -634,7 +655,7 @@ void TVexlCalcEngine::ReduceTop() {
             } else {
                 // Only reached when binary percent was switched off while one was pending.
                 B() = CheckFinite(B() * A() * 0.01L);
-                SetDisplay(FormatValue(B()));
+                SetDisplayNumber(B());
             }
         } else if (IsFunctionChar(Op)) {
             ApplyFunctionCode(Op);
@@ -751,7 +772,7 @@ void TVexlCalcEngine::DoPercent() {
         KeepDisplayedEntry();
         FValue.clear();
         PushOperand(R);
-        SetDisplay(FormatValue(R));
+        SetDisplayNumber(R);
     });
 }
 
@@ -780,7 +801,7 @@ void TVexlCalcEngine::DoChangeSign() {
         } else {
             const Extended R = FOperandN >= 0 ? -FOperandStack[static_cast<size_t>(FOperandN)] : 0;
             PushOperand(R);
-            SetDisplay(FormatValue(R));
+            SetDisplayNumber(R);
             AddPaperText("+/-", false);
         }
     });
@@ -1037,7 +1058,7 @@ void TVexlCalcEngine::PushResult(Extended R) {
     PushOperand(R);
     KeepDisplayedEntry();
     FValue.clear();
-    SetDisplay(FormatValue(R));
+    SetDisplayNumber(R);
 }
 
 // The circular and logarithm families: the argument, the variant's line, the result.
@@ -1278,7 +1299,7 @@ void TVexlCalcEngine::MemoryClear() {
 void TVexlCalcEngine::MemoryRecall() {
     Guarded([&] {
         PushOperand(FMemory);
-        SetDisplay(FormatValue(FMemory));
+        SetDisplayNumber(FMemory);
         KeepDisplayedEntry();
         FValue.clear();
         ClearToggles();
@@ -1390,7 +1411,7 @@ void TVexlCalcEngine::SetDecimalPlaces(Byte Value) {
     Guarded([&] {
         // An entry beyond the range cannot be shown as a value: that is reported.
         EntryToFloat();
-        SetDisplay(FormatValue(GetAsFloat()));
+        SetDisplayNumber(GetAsFloat());
     });
     if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
 }

@@ -279,7 +279,13 @@ protected:
 
     // Shared internal operations.
     void SetDisplay(const std::string& S);
+    // Shows X: formatted (FormatValue with the decimal places in force now) only when the
+    // display is read, so keys whose display nobody reads cost no conversion.
+    void SetDisplayNumber(Extended X);
     std::string FormatValue(Extended X) const;
+    std::string FormatValue(Extended X, Byte Places) const;
+    // The grouping, separators and lakh setting of the display, as they are now.
+    void SetDisplayLook();
     void PushOperand(Extended X);
     void PushOperator(char Ch);
     void ClearToggles();
@@ -343,10 +349,15 @@ private:
     // SetDisplay within the same key.
     const std::string& DisplayText() const;
     void KeepDisplayedEntry();
-    std::string FDisplaySource;
+    mutable std::string FDisplaySource;
     mutable std::string FDisplayValue;
     mutable bool FDisplayStale = false;
     mutable bool FDisplayIsEntry = false;
+    // While FDisplayIsNumber (and stale), FDisplaySource is FDisplayNumber still to be
+    // formatted with FDisplayPlaces.
+    mutable bool FDisplayIsNumber = false;
+    Extended FDisplayNumber = 0;
+    Byte FDisplayPlaces = 0;
     bool FDisplayGrouped = false;
     bool FDisplayLakh = false;
     TFormatSettings FDisplaySettings;

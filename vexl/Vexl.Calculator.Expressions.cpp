@@ -4,6 +4,7 @@
 #include "Vexl.Math.Conversions.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace vexl {
 
@@ -100,35 +101,36 @@ void AppendCharKey(char Ch, std::vector<TVexlCalcKeyPress>& Keys) {
     }
 }
 
-// Removes every occurrence of What from Text, letters compared without case.
-std::string RemoveIgnoringCase(const std::string& Text, const std::string& What) {
-    if (What.empty()) return Text;
-    const std::string Lowered = LowerText(Text);
+// Removes every occurrence of What from Lowered (a lowered text), letters compared
+// without case.
+std::string RemoveIgnoringCase(std::string Lowered, const std::string& What) {
+    if (What.empty()) return Lowered;
     const std::string LowerWhat = LowerText(What);
+    size_t Pos = Lowered.find(LowerWhat);
+    if (Pos == std::string::npos) return Lowered;
     std::string Result;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        if (Lowered.compare(Pos, LowerWhat.size(), LowerWhat) == 0) {
-            Pos += LowerWhat.size();
-        } else {
-            Result += Text[Pos];
-            ++Pos;
-        }
+    Result.reserve(Lowered.size());
+    size_t From = 0;
+    for (; Pos != std::string::npos; Pos = Lowered.find(LowerWhat, From)) {
+        Result.append(Lowered, From, Pos - From);
+        From = Pos + LowerWhat.size();
     }
+    Result.append(Lowered, From, std::string::npos);
     return Result;
 }
 
-// var0 to var9 replaced by the variables' values (the text is lowered first).
-std::string SubstituteVariables(const std::string& Text, const TVexlExpressionContext& Context) {
-    std::string Result = LowerText(Text);
+// var0 to var9 in a lowered text replaced by the variables' values, lowered.
+std::string SubstituteVariables(std::string Result, const TVexlExpressionContext& Context) {
+    if (Result.find(VariableWordPrefix) == std::string::npos) return Result;
     const TFormatSettings& Settings =
         Context.Settings ? *Context.Settings : DefaultFormatSettings();
     for (int I = 0; I <= 9; ++I) {
         const std::string Name = VariableWordPrefix + std::to_string(I);
         size_t Pos = Result.find(Name);
         if (Pos == std::string::npos) continue;
+        // Number texts come with an upper-case exponent mark.
         const std::string Value =
-            FloatToFixedText(Context.Variables[static_cast<size_t>(I)], 19, Settings);
+            LowerText(FloatToFixedText(Context.Variables[static_cast<size_t>(I)], 19, Settings));
         // Built anew in one pass: replacing in place would move the rest of a long text
         // for every name.
         std::string Replaced;
@@ -217,12 +219,12 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
                     std::vector<TVexlCalcKeyPress>& Keys, std::string& UnknownWord) {
     Keys.clear();
     UnknownWord.clear();
-    std::string Text = LowerText(Trim(RemoveIgnoringCase(T, Context.CurrencyString)));
+    std::string Text = Trim(RemoveIgnoringCase(LowerText(T), Context.CurrencyString));
     // Trailing operators have nothing to work on.
-    while (!Text.empty() && std::string("+-*/^@x").find(Text.back()) != std::string::npos)
+    constexpr std::string_view TrailingOperators = "+-*/^@x";
+    while (!Text.empty() && TrailingOperators.find(Text.back()) != std::string_view::npos)
         Text.pop_back();
-    // Variable values come in as number texts with an upper-case exponent mark.
-    Text = LowerText(SubstituteVariables(Text, Context));
+    Text = SubstituteVariables(std::move(Text), Context);
 
     const std::string& DecSep = Context.DecimalSeparator;
     const std::string& ThouSep = Context.ThousandSeparator;
@@ -233,11 +235,12 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
         Keys.clear();
         return false;
     };
+    constexpr std::string_view Operators = "+-/*^%@()=";
     size_t Pos = 0;
     while (Pos < Text.size()) {
         const size_t Len =
             std::min(Utf8SequenceLength(static_cast<unsigned char>(Text[Pos])), Text.size() - Pos);
-        const std::string Ch = Text.substr(Pos, Len);
+        const std::string_view Ch(Text.data() + Pos, Len);
         Pos += Len;
         const char C = Ch[0];
         std::string Unknown;
@@ -245,8 +248,7 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
             if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail(Unknown);
         } else if (Ch == ThouSep) {
             // skipped: the number is built by the keys, separators add nothing
-        } else if ((Len == 1 && std::string("+-/*^%@()=").find(C) != std::string::npos) ||
-                   Ch == DecSep) {
+        } else if ((Len == 1 && Operators.find(C) != std::string_view::npos) || Ch == DecSep) {
             if (Word == "e" && (C == '+' || C == '-')) {
                 // The sign of an exponent: "1.5e-3".
                 Keys.push_back({K::Exp});
