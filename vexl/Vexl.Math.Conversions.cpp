@@ -451,9 +451,45 @@ bool ReadAsciiNumber(const std::string& Ascii, T& Value) {
     return true;
 }
 
+// The common plain number ([-]digits[<decimal separator>digits][E[+-]digits], ASCII,
+// short, within the range) read without the general reader's passes; false for anything
+// else, which the general reader then takes. Reads what the general reader would.
+template <typename T>
+bool ParsePlainNumber(const std::string& Text, const TFormatSettings& Settings, T& Value) {
+    char Ascii[64];
+    const size_t Size = Text.size();
+    if (Size == 0 || Size >= sizeof Ascii) return false;
+    const std::string& Sep = Settings.DecimalSeparator;
+    size_t i = 0, Out = 0;
+    if (Text[0] == '-') Ascii[Out++] = Text[i++];
+    const size_t FirstDigit = i;
+    while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+    if (i == FirstDigit) return false;
+    if (i < Size && !Sep.empty() && Text.compare(i, Sep.size(), Sep) == 0) {
+        Ascii[Out++] = '.';
+        i += Sep.size();
+        while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+    }
+    if (i < Size && Text[i] == 'E') {
+        Ascii[Out++] = 'e';
+        ++i;
+        if (i < Size && (Text[i] == '-' || Text[i] == '+')) Ascii[Out++] = Text[i++];
+        const size_t FirstExpDigit = i;
+        while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+        if (i == FirstExpDigit) return false;
+    }
+    if (i != Size) return false;
+    T Result = 0;
+    const auto Conv = std::from_chars(Ascii, Ascii + Out, Result, std::chars_format::general);
+    if (Conv.ec != std::errc() || Conv.ptr != Ascii + Out || !std::isfinite(Result)) return false;
+    Value = Result;
+    return true;
+}
+
 template <typename T>
 bool ParseFloating(const std::string& Text, const TFormatSettings& Settings, T& Value) {
     Value = 0;
+    if (ParsePlainNumber(Text, Settings, Value)) return true;
     try {
         std::string S = RemoveChar(Text, "%");
         S = RemoveThousandSeparators(S, Settings);
