@@ -319,7 +319,7 @@ TReaderWords ReaderWords() {
     using K = vexl::TVexlCalcKey;
     TReaderWords Words;
     for (const auto& Entry : vexl::ExpressionWords()) {
-        const std::string Word = Entry.Word;
+        const std::string Word(Entry.Word);
         if (Entry.FunctionCode != 0) {
             Words.Functions.push_back(Word);
             continue;

@@ -395,10 +395,12 @@ void TVexlCalcEngine::AppendToEntry(char Ch) {
         FValue.insert(FValue.begin(), Ch);
     else
         FValue += Ch;
-    if (FValue == "--" || FValue == "-+")
-        FValue.clear();
-    else if (FValue == "+-")
-        FValue = "-";
+    if (FValue.size() == 2) {
+        if (FValue == "--" || FValue == "-+")
+            FValue.clear();
+        else if (FValue == "+-")
+            FValue = "-";
+    }
     SetDisplay(FValue);
     ClearToggles();
     FLastCh = Ch;
@@ -407,8 +409,10 @@ void TVexlCalcEngine::AppendToEntry(char Ch) {
 void TVexlCalcEngine::InputDigit(TVexlZeroToNine Digit) {
     if (Digit > 9) return;
     Guarded([&] {
-        if (FValue == "0") FValue.clear();
+        if (FValue.size() == 1 && FValue[0] == '0') FValue.clear();
         AppendToEntry(static_cast<char>('0' + Digit));
+        // Only a zero digit can leave an entry of zeros.
+        if (Digit != 0) return;
         // Leading zeros are not kept; the display keeps what was typed. Only an entry of
         // zeros is reset: one whose exponent makes it read as 0 (or overflow) keeps its
         // digits, so that 1E-99999 stays what was typed. The zero test comes first: it

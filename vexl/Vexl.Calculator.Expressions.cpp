@@ -72,6 +72,11 @@ constexpr TWord Words[] = {
     {"gra", 0, K::Grads},
 };
 
+// A separator compared with one character of the text: the first byte settles most.
+bool SameText(std::string_view Ch, const std::string& Separator) {
+    return Ch.size() == Separator.size() && !Ch.empty() && Ch[0] == Separator[0] && Ch == Separator;
+}
+
 bool IsAsciiDigit(char Ch) {
     return Ch >= '0' && Ch <= '9';
 }
@@ -154,8 +159,9 @@ public:
 
     // The keys of word W appended; false (W kept in Unknown) when W is no word.
     bool AppendWord(const std::string& W) {
+        const std::string_view Wanted = W;
         for (const TWord& Entry : Words)
-            if (W == Entry.Word) {
+            if (Wanted == Entry.Word) {
                 AppendEntry(Entry);
                 return true;
             }
@@ -246,9 +252,10 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
         std::string Unknown;
         if (Len == 1 && static_cast<unsigned char>(C) <= 32) {
             if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail(Unknown);
-        } else if (Ch == ThouSep) {
+        } else if (SameText(Ch, ThouSep)) {
             // skipped: the number is built by the keys, separators add nothing
-        } else if ((Len == 1 && Operators.find(C) != std::string_view::npos) || Ch == DecSep) {
+        } else if ((Len == 1 && Operators.find(C) != std::string_view::npos) ||
+                   SameText(Ch, DecSep)) {
             if (Word == "e" && (C == '+' || C == '-')) {
                 // The sign of an exponent: "1.5e-3".
                 Keys.push_back({K::Exp});
@@ -256,7 +263,7 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
             } else if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) {
                 return Fail(Unknown);
             }
-            if (Ch == DecSep)
+            if (SameText(Ch, DecSep))
                 Keys.push_back({K::DecimalSeparator});
             else
                 AppendCharKey(C, Keys);

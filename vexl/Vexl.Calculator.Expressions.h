@@ -20,6 +20,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexl {
@@ -43,8 +44,8 @@ struct TVexlExpressionContext {
 // A word of the expression language: a function code of the engine's table (its key
 // pressed under its toggles), or else one key.
 struct TVexlExpressionWord {
-    const char* Word;  // lower case; any case is read
-    char FunctionCode; // 0: the word is Key
+    std::string_view Word; // lower case; any case is read
+    char FunctionCode;     // 0: the word is Key
     TVexlCalcKey Key;
 };
 

@@ -1328,7 +1328,7 @@ TEST_F(EngineTest, EvaluateStrUnknownWordReport) {
 TEST_F(EngineTest, ExpressionWordsAreTheWordsTheReaderKnows) {
     std::set<std::string> Seen;
     for (const auto& Entry : ExpressionWords()) {
-        const std::string Word = Entry.Word;
+        const std::string Word(Entry.Word);
         EXPECT_TRUE(Seen.insert(Word).second) << Word;
         std::string Upper = Word;
         for (char& C : Upper) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
