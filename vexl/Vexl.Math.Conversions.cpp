@@ -102,11 +102,15 @@ TDecimalDigits DecimalDigits(Extended M, int Precision, int Decimals, bool Fixed
     TDecimalDigits Result;
     TDecimalDigits18 Exact;
     if (!ExtendedDecimalDigits(M, Exact)) return Result;
+    // Two halves of nine digits each, written with 32-bit arithmetic.
     char Digits[ExtendedDigitCount];
-    uint64_t Rest = Exact.Digits;
-    for (int i = ExtendedDigitCount - 1; i >= 0; --i) {
-        Digits[i] = static_cast<char>('0' + Rest % 10);
-        Rest /= 10;
+    uint32_t High = static_cast<uint32_t>(Exact.Digits / 1000000000u);
+    uint32_t Low = static_cast<uint32_t>(Exact.Digits % 1000000000u);
+    for (int i = 8; i >= 0; --i) {
+        Digits[i + 9] = static_cast<char>('0' + Low % 10);
+        Low /= 10;
+        Digits[i] = static_cast<char>('0' + High % 10);
+        High /= 10;
     }
     int E = Exact.Exponent + 1;
 
@@ -152,6 +156,8 @@ bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSett
     if (!Zero && D.Exponent > Precision) return false;
 
     std::string Text;
+    Text.reserve(static_cast<size_t>(std::max(D.Exponent, 1) + Decimals) +
+                 Settings.DecimalSeparator.size() + 2);
     if (Zero || D.Exponent <= 0) {
         Text = "0";
     } else {
@@ -160,21 +166,21 @@ bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSett
         if (Text.size() < E) Text.append(E - Text.size(), '0');
     }
     if (Decimals > 0) {
-        std::string Frac;
+        Text += Settings.DecimalSeparator;
+        const size_t FracStart = Text.size();
         if (!Zero) {
             if (D.Exponent < 0) {
-                Frac.assign(static_cast<size_t>(-D.Exponent), '0');
-                Frac += D.Digits();
+                Text.append(static_cast<size_t>(-D.Exponent), '0');
+                Text += D.Digits();
             } else if (static_cast<size_t>(D.Exponent) < D.Count) {
-                Frac.assign(D.Digits().substr(static_cast<size_t>(D.Exponent)));
+                Text += D.Digits().substr(static_cast<size_t>(D.Exponent));
             }
         }
-        if (Frac.size() > static_cast<size_t>(Decimals)) Frac.resize(static_cast<size_t>(Decimals));
-        Frac.append(static_cast<size_t>(Decimals) - Frac.size(), '0');
-        Text += Settings.DecimalSeparator;
-        Text += Frac;
+        const size_t FracEnd = FracStart + static_cast<size_t>(Decimals);
+        if (Text.size() > FracEnd) Text.resize(FracEnd);
+        Text.append(FracEnd - Text.size(), '0');
     }
-    Out = Text;
+    Out = std::move(Text);
     return true;
 }
 
@@ -185,10 +191,17 @@ void TrimFixedZeroes(std::string& Text, const TFormatSettings& Settings) {
         Text.resize(Text.size() - Settings.DecimalSeparator.size());
 }
 
-std::string ApplySign(const std::string& Text, bool Negative, bool ShowPlusSign,
+std::string ApplySign(std::string Text, bool Negative, bool ShowPlusSign,
                       bool BracketsForNegative) {
-    if (!Negative) return ShowPlusSign ? "+" + Text : Text;
-    return BracketsForNegative ? "(" + Text + ")" : "-" + Text;
+    if (!Negative) {
+        if (ShowPlusSign) Text.insert(Text.begin(), '+');
+    } else if (BracketsForNegative) {
+        Text.insert(Text.begin(), '(');
+        Text += ')';
+    } else {
+        Text.insert(Text.begin(), '-');
+    }
+    return Text;
 }
 
 std::string ZeroFixedText(int Places, const TFormatSettings& Settings, bool BlankWhenZero,
@@ -270,7 +283,7 @@ std::string FixedTextCore(Extended Value, int Places, const TFormatSettings& Set
         GroupIntegerDigits(IntPart, Settings, LakhFormatting);
         Text = IntPart + Rest;
     }
-    return ApplySign(Text, Value < 0, ShowPlusSign, BracketsForNegative);
+    return ApplySign(std::move(Text), Value < 0, ShowPlusSign, BracketsForNegative);
 }
 
 // ---------------------------------------------------------------------------
