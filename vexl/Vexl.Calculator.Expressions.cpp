@@ -231,6 +231,8 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
     while (!Text.empty() && TrailingOperators.find(Text.back()) != std::string_view::npos)
         Text.pop_back();
     Text = SubstituteVariables(std::move(Text), Context);
+    // Most characters give at most one key: one growth instead of many.
+    Keys.reserve(Text.size() + 1);
 
     const std::string& DecSep = Context.DecimalSeparator;
     const std::string& ThouSep = Context.ThousandSeparator;
