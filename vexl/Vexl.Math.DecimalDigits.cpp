@@ -50,6 +50,7 @@ TPower PowerOfTen(int n) {
     const TPower& C = CoarsePowers[a - PowerLow];
     const TPower& F = FinePowers.P[b];
     if (b == 0) return C;
+    if (a == 0) return F; // the everyday magnitudes: exact, no product
     // 256-bit product of two 128-bit mantissas.
     const U128 LL = static_cast<U128>(C.Lo) * F.Lo;
     const U128 LH = static_cast<U128>(C.Lo) * F.Hi;
