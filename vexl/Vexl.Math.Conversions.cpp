@@ -467,6 +467,18 @@ bool ReadAsciiNumber(const std::string& Ascii, T& Value) {
 // The common plain number ([-]digits[<decimal separator>digits][E[+-]digits], ASCII,
 // short, within the range) read without the general reader's passes; false for anything
 // else, which the general reader then takes. Reads what the general reader would.
+// Exact powers of ten in an Extended: 10^27 = 5^27 * 2^27 and 5^27 < 2^64.
+constexpr Extended ExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// The common plain number ([-]digits[<decimal separator>digits][E[+-]digits], ASCII,
+// short, within the range) read without the general reader's passes; false for anything
+// else, which the general reader then takes. Reads what the general reader would: up to
+// 19 significant digits with a power of ten up to 27 either way make one exactly rounded
+// product or quotient of two exact Extended values, as the C reader's result is; the
+// others go to the standard reader.
 template <typename T>
 bool ParsePlainNumber(const std::string& Text, const TFormatSettings& Settings, T& Value) {
     char Ascii[64];
@@ -474,24 +486,59 @@ bool ParsePlainNumber(const std::string& Text, const TFormatSettings& Settings, 
     if (Size == 0 || Size >= sizeof Ascii) return false;
     const std::string& Sep = Settings.DecimalSeparator;
     size_t i = 0, Out = 0;
-    if (Text[0] == '-') Ascii[Out++] = Text[i++];
+    uint64_t Mantissa = 0;
+    int Significant = 0; // digits in Mantissa from the first non-zero one
+    int Scale = 0;       // decimal exponent of Mantissa's last digit
+    auto TakeDigit = [&](bool Fraction) {
+        const char Ch = Text[i++];
+        Ascii[Out++] = Ch;
+        if (Significant == 0 && Ch == '0') {
+            if (Fraction) --Scale;
+            return;
+        }
+        if (Significant < 19) {
+            Mantissa = Mantissa * 10 + static_cast<uint64_t>(Ch - '0');
+            if (Fraction) --Scale;
+        } else if (!Fraction) {
+            ++Scale; // a digit beyond the 19th: only the standard reader rounds it right
+        }
+        ++Significant;
+    };
+    const bool Negative = Text[0] == '-';
+    if (Negative) Ascii[Out++] = Text[i++];
     const size_t FirstDigit = i;
-    while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+    while (i < Size && IsDigit(Text[i])) TakeDigit(false);
     if (i == FirstDigit) return false;
     if (i < Size && !Sep.empty() && Text.compare(i, Sep.size(), Sep) == 0) {
         Ascii[Out++] = '.';
         i += Sep.size();
-        while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+        while (i < Size && IsDigit(Text[i])) TakeDigit(true);
     }
+    int Exponent = 0;
     if (i < Size && Text[i] == 'E') {
         Ascii[Out++] = 'e';
         ++i;
+        const bool NegativeExponent = i < Size && Text[i] == '-';
         if (i < Size && (Text[i] == '-' || Text[i] == '+')) Ascii[Out++] = Text[i++];
         const size_t FirstExpDigit = i;
-        while (i < Size && IsDigit(Text[i])) Ascii[Out++] = Text[i++];
+        while (i < Size && IsDigit(Text[i])) {
+            if (Exponent < 100000) Exponent = Exponent * 10 + (Text[i] - '0');
+            Ascii[Out++] = Text[i++];
+        }
         if (i == FirstExpDigit) return false;
+        if (NegativeExponent) Exponent = -Exponent;
     }
     if (i != Size) return false;
+    if constexpr (std::is_same_v<T, Extended>) {
+        const int Power = Scale + Exponent;
+        if (Significant <= 19 && Power >= -27 && Power <= 27) {
+            const auto M = static_cast<Extended>(Mantissa); // exact: below 2^64
+            Extended Result =
+                Power >= 0 ? M * ExactPowersOfTen[Power] : M / ExactPowersOfTen[-Power];
+            Value = Negative ? -Result : Result;
+            return true;
+        }
+    }
     T Result = 0;
     const auto Conv = std::from_chars(Ascii, Ascii + Out, Result, std::chars_format::general);
     if (Conv.ec != std::errc() || Conv.ptr != Ascii + Out || !std::isfinite(Result)) return false;

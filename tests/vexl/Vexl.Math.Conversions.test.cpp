@@ -8,6 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <locale.h>
+#include <random>
+#include <stdlib.h>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -985,4 +988,35 @@ TEST(StringUtilities, XorText) {
     EXPECT_NE(Scrambled, Password);
     EXPECT_EQ(CharLength(Scrambled), CharLength(Password));
     EXPECT_EQ(XorText(Scrambled, Key), Password);
+}
+
+// Plain number texts (the entry's own form) are read by a one-pass path that multiplies or
+// divides by an exact power of ten; every one must read exactly as the C library's
+// correctly rounded reader reads it, in either decimal separator.
+TEST(ParseFloatText, PlainNumbersReadAsTheCLibraryReadsThem) {
+    std::mt19937_64 Random(7);
+    const locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    for (int i = 0; i < 100000; ++i) {
+        std::string Ascii = Random() % 4 == 0 ? "-" : "";
+        const int IntDigits = static_cast<int>(Random() % 22);
+        const int FracDigits = static_cast<int>(Random() % 22);
+        for (int d = 0; d < IntDigits; ++d) Ascii += static_cast<char>('0' + Random() % 10);
+        if (IntDigits == 0) Ascii += '0';
+        if (FracDigits > 0) {
+            Ascii += '.';
+            for (int d = 0; d < FracDigits; ++d) Ascii += static_cast<char>('0' + Random() % 10);
+        }
+        if (Random() % 2) Ascii += "E" + std::to_string(static_cast<int>(Random() % 80) - 40);
+        const Extended Expected = strtold_l(Ascii.c_str(), nullptr, C);
+        for (const TFormatSettings& Settings : {Inv(), French()}) {
+            std::string Text = Ascii;
+            if (const size_t Dot = Text.find('.'); Dot != std::string::npos)
+                Text.replace(Dot, 1, Settings.DecimalSeparator);
+            Extended Value = 12345;
+            ASSERT_TRUE(ParseFloatText(Text, Settings, Value)) << Text;
+            ASSERT_EQ(Value, Expected) << Text;
+            ASSERT_EQ(std::signbit(Value), std::signbit(Expected)) << Text;
+        }
+    }
+    freelocale(C);
 }
