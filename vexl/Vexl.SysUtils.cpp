@@ -379,9 +379,16 @@ char32_t LowerCodePoint(char32_t C) {
 } // namespace
 
 std::string LowerText(const std::string& Text) {
-    std::string Result;
-    Result.reserve(Text.size());
+    // ASCII, by far the most common, lowered in a copy up to the first other byte.
+    std::string Result = Text;
     size_t Pos = 0;
+    for (; Pos < Result.size(); ++Pos) {
+        const unsigned char Byte = static_cast<unsigned char>(Result[Pos]);
+        if (Byte >= 0x80) break;
+        if (Byte >= 'A' && Byte <= 'Z') Result[Pos] = static_cast<char>(Byte + 0x20);
+    }
+    if (Pos == Result.size()) return Result;
+    Result.resize(Pos);
     while (Pos < Text.size()) {
         // ASCII, by far the most common, lowered in place without decoding.
         const unsigned char Byte = static_cast<unsigned char>(Text[Pos]);
