@@ -122,6 +122,7 @@ struct TEditLineLibrary {
     decltype(&::el_init) Init = nullptr;
     decltype(&::el_end) End = nullptr;
     decltype(&::el_set) Set = nullptr;
+    decltype(&::el_wset) WSet = nullptr;
     decltype(&::el_get) Get = nullptr;
     decltype(&::el_gets) Gets = nullptr;
     decltype(&::el_line) Line = nullptr;
@@ -146,6 +147,7 @@ struct TEditLineLibrary {
             Bind(L.Init, "el_init");
             Bind(L.End, "el_end");
             Bind(L.Set, "el_set");
+            Bind(L.WSet, "el_wset");
             Bind(L.Get, "el_get");
             Bind(L.Gets, "el_gets");
             Bind(L.Line, "el_line");
@@ -258,8 +260,10 @@ private:
         // While a line is edited, Ctrl-C is a key (not the interrupt signal) that drops
         // the line; while a calculation runs it still stops the program.
         FLib.Set(FEl, EL_SETTY, "-d", "-isig", nullptr);
-        FLib.Set(FEl, EL_ADDFN, "quillon-abandon-line", "Abandon the line being typed",
-                 &AbandonLine);
+        // The wide form keeps these (static) names as they are; the narrow form makes wide
+        // copies that the library never frees.
+        FLib.WSet(FEl, EL_ADDFN, L"quillon-abandon-line", L"Abandon the line being typed",
+                  &AbandonLine);
         FLib.Set(FEl, EL_BIND, "^C", "quillon-abandon-line", nullptr);
         FLib.Set(FEl, EL_BIND, "^R", "em-inc-search-prev", nullptr);
         // The user's own bindings (~/.editrc or $EDITRC) come last.

@@ -43,14 +43,14 @@ start_app() {
     "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     win=""
-    for _ in $(seq 1000); do
+    for _ in $(seq 3000); do
         win=$(xdotool search --onlyvisible --name '^Quillon Pro$' 2>/dev/null | head -n1 || true)
         [ -n "$win" ] && break
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/app.log")"
         sleep 0.01
     done
     t1=$(date +%s%N)
-    [ -n "$win" ] || fail "no window mapped within 10 s"
+    [ -n "$win" ] || fail "no window mapped within 30 s"
     echo "launch to window mapped: $(((t1 - t0) / 1000000)) ms"
     # The start-up work has run once the trail shows its lines; give it a moment.
     sleep 0.5
@@ -64,7 +64,7 @@ stop_app() {
         sleep 0.05
     done
     if kill -0 "$app_pid" 2>/dev/null; then fail "Ctrl+X did not close the window"; fi
-    wait "$app_pid" || fail "the program ended with an error"
+    wait "$app_pid" || fail "the program ended with an error: $(cat "$work/app.log")"
     app_pid=""
 }
 

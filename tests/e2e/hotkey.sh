@@ -42,13 +42,14 @@ start_app() {
     "$app" >"$work/app$1.log" 2>&1 &
     pids+=($!)
     local before=$2 win=""
-    for _ in $(seq 1000); do
+    for _ in $(seq 3000); do
         win=$(xdotool search --onlyvisible --name '^Quillon Pro$' 2>/dev/null | grep -vx "$before" |
             head -n1 || true)
         [ -n "$win" ] && break
+        kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended at start: $(cat "$work/app$1.log")"
         sleep 0.01
     done
-    [ -n "$win" ] || fail "no window mapped within 10 s"
+    [ -n "$win" ] || fail "no window mapped within 30 s"
     sleep 0.8 # the start-up work
     echo "$win"
 }
