@@ -5,6 +5,7 @@
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,8 @@ using namespace vexl;
 
 namespace {
 
-class WarmEngine : public ::testing::Test {
+class WarmEngine : public vexl::test::InvariantSettingsTest {
 protected:
-    void SetUp() override {
-        SavedSettings = DefaultFormatSettings();
-        DefaultFormatSettings() = InvariantFormatSettings();
-    }
-    void TearDown() override { DefaultFormatSettings() = SavedSettings; }
-
     // Allocations made by pressing Keys on a cleared engine, after the same keys once
     // warmed it (its stacks, entry and trail then have their room).
     long AllocationsOf(const std::string& Keys) {
@@ -68,7 +63,6 @@ protected:
         return -1;
     }
 
-    TFormatSettings SavedSettings;
     TVexlCalcEngine Engine;
 };
 
