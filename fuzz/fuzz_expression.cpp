@@ -2,9 +2,11 @@
 // (prefix or postfix functions, precedence, binary percent, IgnoreError, the angle mode,
 // a formatter with multi-byte separators and a currency string, and the mode); the
 // second byte the decimal places, OperatorSameLine, MemoryHistory and which hostile value
-// the memory and the variables hold. The rest is either an expression text for
-// EvaluateStr or, in key mode, a sequence of keys of the calculator's key table, one
-// byte per key.
+// the memory and the variables hold; a value mixed from the two picks the message
+// language, the longest entry (MaxDisplayLength, 0 and 255 included) and the formatter's
+// lakh grouping, leading zeroes and brackets for negatives. The rest is either an
+// expression text for EvaluateStr or, in key mode, a sequence of keys of the calculator's
+// key table, one byte per key.
 //
 // Checked after every call: no exception escapes; the display, the memory text and every
 // trail line show no infinity or NaN; the value on the display and the memory register
@@ -13,6 +15,7 @@
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
 #include "Vexl.Formatters.Numeric.h"
+#include "Vexl.Globals.h"
 
 #include <cmath>
 #include <cstddef>
@@ -93,11 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Engine.IgnoreError = (Setup & 0x08) != 0;
         Engine.SetGradMode((Setup & 0x10) != 0);
         Engine.SetAngleMode(static_cast<TVexlAngleMode>((Setup >> 4) % 3));
+        // Every combination of the two bytes gives one of these settings.
+        const auto Mixed = static_cast<uint8_t>(Setup * 31 + More);
+        Engine.SetLanguage(static_cast<TVexlLanguage>(Mixed % VexlLanguageCount));
+        const Byte Lengths[] = {26, 0, 12, 255};
+        Engine.SetMaxDisplayLength(Lengths[(Mixed >> 4) & 3]);
         if ((Setup & 0x40) != 0) {
             Formatter.Settings()->SetFormatSettings(MultiByteSettings());
             Formatter.SetShowThousands(true);
             Formatter.SetSciRange((More & 0x80) != 0);
             Formatter.SetTrimTrailingZeroes(true);
+            Formatter.SetLakhFormatting((Mixed & 0x40) != 0);
+            Formatter.SetLeadingZeroes((Mixed & 0x80) != 0);
+            Formatter.SetBracketsForNegative((Mixed & 0x08) != 0);
             Engine.SetFormatter(&Formatter);
         }
         Engine.SetDecimalPlaces(static_cast<Byte>(More % 19));

@@ -4,6 +4,7 @@
 #include "Vexl.System.Tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -363,6 +364,25 @@ std::string TVexlStoreCtrl::ExtendedToText(Extended Value, int Decimals) {
         FloatToFixedText(Value, Places, DefaultFormatSettings(), false, true, false, false);
     // A negative value too small for the places gives "-0"; zero has no sign here.
     if (Text == "-0") Text = "0";
+    // With the most places (what every caller asks for to keep a value), a small magnitude
+    // can lose significant digits to the places, down to "0" below about 5E-19. The fixed
+    // text stays when it holds the value's 18 significant digits, or, for a value that is
+    // exactly a Double (a setting kept as a Double), when it reads back as that Double;
+    // otherwise the value is written in scientific notation with 18 significant digits,
+    // which the reader takes as well.
+    if (Places == 18 && Value != 0 && std::isfinite(Value)) {
+        const TFormatSettings& Settings = DefaultFormatSettings();
+        const std::string Sci = FloatToSciText(Value, 17, Settings, false, false, true);
+        Extended Fixed = 0;
+        Extended Scientific = 0;
+        const bool FixedReads = ParseFloatText(Text, Settings, Fixed);
+        const auto AsDouble = static_cast<Double>(Value);
+        const bool KeepsDigits =
+            FixedReads && ParseFloatText(Sci, Settings, Scientific) && Fixed == Scientific;
+        const bool KeepsDouble = FixedReads && static_cast<Extended>(AsDouble) == Value &&
+                                 static_cast<Double>(Fixed) == AsDouble;
+        if (!KeepsDigits && !KeepsDouble) Text = Sci;
+    }
     return Text;
 }
 

@@ -191,6 +191,11 @@ public:
     // way. Parse functions return false (and leave Value alone) for unreadable text.
     static std::string IntegerToText(int32_t Value);
     static bool ParseIntegerText(std::string_view Text, int32_t& Value);
+    // An Extended is written as fixed-point text with Decimals places (held within 0 to 18),
+    // trailing zeros trimmed, scientific from 1E18 on. With 18 places a small magnitude that
+    // the fixed text would cut below its 18 significant digits (to "0" under about 5E-19) is
+    // written in scientific notation with 18 significant digits instead, unless it is exactly
+    // a Double that the fixed text gives back (SciMin 1E-7 stays "0.0000001").
     static std::string ExtendedToText(Extended Value, int Decimals);
     static bool ParseExtendedText(const std::string& Text, Extended& Value);
     // The ident of custom colour entry Index: "CustomColour 0" ... "CustomColour 15".

@@ -8,6 +8,7 @@
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
@@ -613,6 +614,25 @@ TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
     LoadPreferences(*DM);
     EXPECT_EQ(LoadStartupMemory(*DM), -Max);
     EXPECT_EQ(DS->ResultHistory, (std::vector<Extended>{Max, -Max}));
+}
+
+TEST_F(PreferencesTest, SmallValuesSurviveARestart) {
+    // Eighteen places alone would write these as "0" or with fewer digits than they have.
+    Open();
+    P().UseMemory = true;
+    Calc().SetMemory(1e-25L);
+    F().SetSciMin(1.5e-30);
+    DS->ResultHistory = {-4e-19L, 0.0123456789012345678L, 6.02214076e-23L};
+    const std::vector<Extended> History = DS->ResultHistory;
+    const auto Stored = SaveToDisk();
+    EXPECT_EQ(Stored.at("Defaults").at("Memory"), "1E-25");
+    Open();
+    LoadPreferences(*DM);
+    EXPECT_EQ(LoadStartupMemory(*DM), 1e-25L);
+    EXPECT_EQ(F().SciMin(), 1.5e-30);
+    ASSERT_EQ(DS->ResultHistory.size(), History.size());
+    for (size_t I = 0; I < History.size(); ++I)
+        EXPECT_LE(std::fabs(DS->ResultHistory[I] / History[I] - 1), 1e-17L) << I; // 18 digits
 }
 
 TEST_F(PreferencesTest, CustomColoursAreReadAndWritten) {

@@ -145,8 +145,18 @@ TEST_F(StoreFixture, ExtendedTextAndRoundTrip) {
         {1e-7L, 18, "0.0000001", true},
         {123456789.125L, 18, "123456789.125", true},
         {1.0L / 3.0L, 18, "0.333333333333333333", false},
-        {4e-19L, 18, "0", false},
-        {-4e-19L, 18, "0", false},
+        // Small magnitudes keep their 18 significant digits in scientific notation rather
+        // than losing them to the 18 places (down to "0" below 5E-19).
+        {4e-19L, 18, "4E-19", true},
+        {-4e-19L, 18, "-4E-19", true},
+        {1e-25L, 18, "1E-25", true},
+        {0.0123456789012345678L, 18, "1.23456789012345678E-2", false},
+        // Below ExtendedZeroThreshold a magnitude counts as zero.
+        {std::numeric_limits<Extended>::denorm_min(), 18, "0", false},
+        {4e-19L, 17, "0", false}, // fewer places round as asked
+        // A Double keeps the fixed text that gives it back; one that loses digits does not.
+        {static_cast<Extended>(1e-7), 18, "0.0000001", false},
+        {static_cast<Extended>(1.25e-30), 18, "1.24999999999999993E-30", false},
         {1e18L, 18, "1E+18", true},
         {-1.5e300L, 18, "-1.5E+300", true},
         {3.14159L, 2, "3.14", false},
