@@ -6,11 +6,14 @@
 // language, the longest entry (MaxDisplayLength, 0 and 255 included) and the formatter's
 // lakh grouping, leading zeroes and brackets for negatives. The rest is either an
 // expression text for EvaluateStr or, in key mode, a sequence of keys of the calculator's
-// key table, one byte per key.
+// key table, one byte per key. A text that begins with "#" is arithmetic mode: the bytes
+// after it generate a whole-number expression (numbers, "+", "-", "*", brackets).
 //
 // Checked after every call: no exception escapes; the display, the memory text and every
 // trail line show no infinity or NaN; the value on the display and the memory register
-// are finite; the live parts of both stacks lie within their allocated slots.
+// are finite; the live parts of both stacks lie within their allocated slots. In
+// arithmetic mode the result of EvaluateStr equals the value an independent evaluator
+// gives the expression, with and without precedence, whenever that is exact.
 #include "FuzzSupport.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Calculator.Keys.h"
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace vexl;
 
@@ -80,6 +84,80 @@ void PressKeyByte(TVexlCalcEngine& E, uint8_t Code) {
     }
 }
 
+// Whole-number arithmetic generated from bytes, as an expression text and as the value an
+// independent evaluator gives it: numbers 0 to 255, "+", "-" and "*", brackets up to three
+// deep, with or without precedence (without it, strictly from left to right, a bracket
+// still a group). Exact: any value beyond 2^62 on the way makes the text unusable.
+struct TArithmetic {
+    const uint8_t* Data;
+    size_t Size;
+    size_t Pos = 0;
+    int Terms = 0;
+    std::vector<std::string> Tokens;
+
+    uint8_t Next() { return Pos < Size ? Data[Pos++] : 0; }
+
+    void Expression(int Depth) {
+        Term(Depth);
+        while (Pos < Size && Terms < 12) {
+            const uint8_t B = Next();
+            if (B % 4 == 3) break;
+            Tokens.push_back(std::string(1, "+-*"[B % 3]));
+            Term(Depth);
+        }
+    }
+    void Term(int Depth) {
+        ++Terms;
+        const uint8_t B = Next();
+        if (Depth < 3 && B % 5 == 0 && Pos < Size) {
+            Tokens.push_back("(");
+            Expression(Depth + 1);
+            Tokens.push_back(")");
+        } else {
+            Tokens.push_back(std::to_string(Next()));
+        }
+    }
+};
+
+struct TEvaluator {
+    const std::vector<std::string>& Tokens;
+    bool Precedence;
+    size_t Pos = 0;
+    bool Exact = true;
+
+    __int128 Apply(__int128 A, const std::string& Op, __int128 B) {
+        const __int128 R = Op == "+" ? A + B : Op == "-" ? A - B : A * B;
+        const __int128 Limit = static_cast<__int128>(1) << 62;
+        if (R > Limit || R < -Limit) Exact = false;
+        return Exact ? R : 0;
+    }
+    __int128 Factor() {
+        if (Tokens[Pos] == "(") {
+            ++Pos;
+            const __int128 V = Sum();
+            ++Pos; // ")"
+            return V;
+        }
+        return std::stoi(Tokens[Pos++]);
+    }
+    __int128 Product() {
+        __int128 V = Factor();
+        while (Pos < Tokens.size() && Tokens[Pos] == "*") {
+            ++Pos;
+            V = Apply(V, "*", Factor());
+        }
+        return V;
+    }
+    __int128 Sum() {
+        __int128 V = Precedence ? Product() : Factor();
+        while (Pos < Tokens.size() && Tokens[Pos] != ")") {
+            const std::string Op = Tokens[Pos++];
+            V = Apply(V, Op, Precedence ? Product() : Factor());
+        }
+        return V;
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -123,6 +201,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                 PressKeyByte(Engine, Data[I]);
                 CheckEngine(Engine);
             }
+        } else if (Size > 2 && Data[2] == '#') {
+            // Arithmetic mode: the engine's result agrees with the independent evaluation.
+            TArithmetic Gen{Data + 3, Size - 3};
+            Gen.Expression(0);
+            std::string Text;
+            for (const std::string& Token : Gen.Tokens) Text += Token + ((More & 1) ? " " : "");
+            TEvaluator Eval{Gen.Tokens, Engine.Precedence()};
+            const __int128 Expected = Eval.Sum();
+            const Extended Result = Engine.EvaluateStr(Text);
+            CheckEngine(Engine);
+            // An entry shorter than a number's digits cannot take them.
+            if (Eval.Exact && Engine.MaxDisplayLength() >= 12 &&
+                Result != static_cast<Extended>(Expected))
+                fuzz::Fail("EvaluateStr differs from the independent evaluation",
+                           Text + " = " + std::to_string(static_cast<long long>(Expected)) +
+                               ", engine " + std::to_string(static_cast<double>(Result)));
         } else {
             const std::string Text(reinterpret_cast<const char*>(Data + 2), Size - 2);
             const Extended Result = Engine.EvaluateStr(Text);
