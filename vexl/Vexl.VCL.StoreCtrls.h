@@ -55,8 +55,9 @@ inline constexpr size_t MaxSettingsFileSize = 16u * 1024u * 1024u;
 // is kept.
 //
 // Values are written as they are, except that a value with blanks at either end, with a
-// double quote at both ends, or with a control character is written in double quotes
-// with "\\", "\n", "\r", "\t" and "\xHH" escapes inside. Reading takes a value in double
+// double quote at both ends, with a control character or with bytes that are not UTF-8 is
+// written in double quotes with "\\", "\n", "\r", "\t" and "\xHH" escapes inside (so
+// the file is always UTF-8 text). Reading takes a value in double
 // quotes without them and resolves those escapes; other backslashes stay as they are.
 class TVexlIniFile {
 public:

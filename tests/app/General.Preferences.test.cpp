@@ -602,6 +602,26 @@ TEST_F(PreferencesTest, OverlongTextsAreRefusedSoTheSavedFileStaysReadable) {
     EXPECT_EQ(Again.at("Defaults").at("Proxy Password"), "");
 }
 
+TEST_F(PreferencesTest, TextsThatAreNoUtf8KeepTheTextInForceAndTheFileStaysReadable) {
+    // The store's escapes can give any bytes; the file itself is UTF-8 text.
+    WritePrefs("[Defaults]\nFontSize=33\nPrinter Font=\"quoted\\x96\"\nProxy Name=\"a\\xFFb\"\n"
+               "Proxy User=\"\\xC3\\xA9t\\xC3\\xA9\"\n");
+    Open();
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+    const std::string PrinterFont = P().PrinterFont;
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+    EXPECT_EQ(P().PrinterFont, PrinterFont);
+    EXPECT_EQ(P().ProxyName, "");
+    EXPECT_EQ(P().ProxyUser, "\xC3\xA9t\xC3\xA9"); // "été" through escapes is text
+    SaveToDisk();
+    Open();
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+    EXPECT_EQ(P().ProxyUser, "\xC3\xA9t\xC3\xA9");
+}
+
 // A memory register and history entries at the ends of the range survive a restart.
 TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
     const Extended Max = std::numeric_limits<Extended>::max();

@@ -218,6 +218,8 @@ TEST_F(StoreFixture, StringsRoundTripWhateverTheyHold) {
         std::string("nul\0byte", 8),
         "\x01\x1F\x7F\xFF\xFE",
         "x\n[Other]\nEvil=1",
+        "caf\xC3\xA9 \xE9t\xE9", // UTF-8 and Latin-1 bytes mixed
+        "cut \xE2\x82",          // a character cut short
     };
     for (TVexlStorageType Type : {stIniFile, stBufferedIniFile}) {
         fs::remove(File());
@@ -236,6 +238,9 @@ TEST_F(StoreFixture, StringsRoundTripWhateverTheyHold) {
         // Plain values stay readable as they are.
         EXPECT_NE(ReadFile(File()).find("\nS1=plain\n"), std::string::npos);
         EXPECT_NE(ReadFile(File()).find("\nS13=C:\\Program Files\\new\n"), std::string::npos);
+        // Bytes that are no UTF-8 are escaped, so the file stays text; UTF-8 stays as it is.
+        EXPECT_TRUE(IsValidUtf8(ReadFile(File())));
+        EXPECT_NE(ReadFile(File()).find("\nS18=\"caf\xC3\xA9 \\xE9t\\xE9\"\n"), std::string::npos);
     }
 }
 
@@ -264,6 +269,17 @@ TEST_F(StoreFixture, CustomColours) {
     R->SetCustomColors({"stale"});
     R->ReadCustomColors();
     EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"ColorA=1", "ColorB=2", "ColorF=6"}));
+
+    // Written back, the list reads as itself: the keys after its last entry are gone.
+    R->WriteCustomColors();
+    R->ForceCloseStorage();
+    R->ReadCustomColors();
+    EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"ColorA=1", "ColorB=2", "ColorF=6"}));
+    EXPECT_FALSE(R->ValueExists("CustomColour 5"));
+    R->SetCustomColors({"Only=1"});
+    R->WriteCustomColors();
+    R->ReadCustomColors();
+    EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"Only=1"}));
 }
 
 TEST_F(StoreFixture, StorageTypeNone) {
