@@ -212,15 +212,17 @@ void LoadPreference(TGeneralDM& DM, const TPreference& Pref) {
     }
     case TPreferenceKind::Colour: Pref.SetInt(DM, S.ReadColor(Key, Pref.GetInt(DM))); break;
     case TPreferenceKind::Text: {
-        // A text too long to be written back keeps the one in force.
+        // A text too long to be written back, or one whose escapes give bytes that are no
+        // UTF-8 text, keeps the one in force.
         const std::string Value = S.ReadString(Key, Pref.GetText(DM));
-        if (FitsPreferenceText(Value)) Pref.SetText(DM, Value);
+        if (FitsPreferenceText(Value) && IsValidUtf8(Value)) Pref.SetText(DM, Value);
         break;
     }
     case TPreferenceKind::FontName: {
         const std::string Current = Pref.GetText(DM);
         const std::string Value = S.ReadString(Key, Current);
-        const bool Keep = vexl::Trim(Value).empty() || !FitsPreferenceText(Value);
+        const bool Keep =
+            vexl::Trim(Value).empty() || !FitsPreferenceText(Value) || !IsValidUtf8(Value);
         Pref.SetText(DM, Keep ? Current : Value);
         break;
     }

@@ -59,8 +59,9 @@ enum class TPreferenceKind : uint8_t {
     Boolean,  // 0 or 1
     Integer,  // a whole number within [Min, Max]
     Colour,   // a colour number
-    Text,     // any text
-    FontName, // a text; an empty one keeps the font in force
+    Text,     // any UTF-8 text; one that is not (through the store's escapes) keeps the
+              // text in force
+    FontName, // a text as Text; an empty one keeps the font in force too
     Number,   // a number with 18 decimals in the number format in force; one that the
               // double range cannot hold keeps the value in force
     Date,     // eight digits yyyymmdd (DateToDigits); one that is no date reads as 0

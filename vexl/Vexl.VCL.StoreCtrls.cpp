@@ -4,6 +4,7 @@
 #include "Vexl.System.Tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -47,14 +48,32 @@ bool NeedsQuotes(std::string_view Value) {
     if (Value.empty()) return false;
     if (IsBlank(Value.front()) || IsBlank(Value.back())) return true;
     if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"') return true;
-    return std::any_of(Value.begin(), Value.end(), IsControl);
+    // Bytes that are not UTF-8 would make the file no text (which the application sets
+    // aside as damaged): they are written as escapes.
+    return std::any_of(Value.begin(), Value.end(), IsControl) || !IsValidUtf8(Value);
 }
 
 std::string EncodeValue(std::string_view Value) {
     if (!NeedsQuotes(Value)) return std::string(Value);
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string Out = "\"";
-    for (char Ch : Value) {
+    for (size_t I = 0; I < Value.size(); ++I) {
+        const char Ch = Value[I];
+        // A UTF-8 character goes in as it is, any other byte from 128 up as an escape.
+        if (static_cast<unsigned char>(Ch) >= 0x80) {
+            char32_t CodePoint = 0;
+            size_t Length = 0;
+            if (Utf8Decode(Value, I, CodePoint, Length)) {
+                Out.append(Value.substr(I, Length));
+                I += Length - 1;
+            } else {
+                const auto C = static_cast<unsigned char>(Ch);
+                Out += "\\x";
+                Out += Hex[C >> 4];
+                Out += Hex[C & 15];
+            }
+            continue;
+        }
         switch (Ch) {
         case '\\': Out += "\\\\"; break;
         case '\n': Out += "\\n"; break;
@@ -363,6 +382,25 @@ std::string TVexlStoreCtrl::ExtendedToText(Extended Value, int Decimals) {
         FloatToFixedText(Value, Places, DefaultFormatSettings(), false, true, false, false);
     // A negative value too small for the places gives "-0"; zero has no sign here.
     if (Text == "-0") Text = "0";
+    // With the most places (what every caller asks for to keep a value), a small magnitude
+    // can lose significant digits to the places, down to "0" below about 5E-19. The fixed
+    // text stays when it holds the value's 18 significant digits, or, for a value that is
+    // exactly a Double (a setting kept as a Double), when it reads back as that Double;
+    // otherwise the value is written in scientific notation with 18 significant digits,
+    // which the reader takes as well.
+    if (Places == 18 && Value != 0 && std::isfinite(Value)) {
+        const TFormatSettings& Settings = DefaultFormatSettings();
+        const std::string Sci = FloatToSciText(Value, 17, Settings, false, false, true);
+        Extended Fixed = 0;
+        Extended Scientific = 0;
+        const bool FixedReads = ParseFloatText(Text, Settings, Fixed);
+        const auto AsDouble = static_cast<Double>(Value);
+        const bool KeepsDigits =
+            FixedReads && ParseFloatText(Sci, Settings, Scientific) && Fixed == Scientific;
+        const bool KeepsDouble = FixedReads && static_cast<Extended>(AsDouble) == Value &&
+                                 static_cast<Double>(Fixed) == AsDouble;
+        if (!KeepsDigits && !KeepsDouble) Text = Sci;
+    }
     return Text;
 }
 
@@ -667,6 +705,11 @@ void TVexlStoreCtrl::WriteCustomColors() {
     const size_t Count = std::min<size_t>(FCustomColors.size(), MaxCustomColors);
     for (size_t I = 0; I < Count; ++I)
         WriteString(CustomColorIdent(static_cast<int>(I)), FCustomColors[I]);
+    // The keys after the list's last entry go, or the list would read back with entries it
+    // no longer has (those of a longer list, or read from a gap: keys 0, 1 and 5 are read
+    // as three entries, and 5 would stay beside the new 2). An empty list leaves the keys.
+    if (Count == 0) return;
+    for (int I = static_cast<int>(Count); I < MaxCustomColors; ++I) DeleteKey(CustomColorIdent(I));
 }
 
 void TVexlStoreCtrl::DeleteKey(const std::string& Ident) {

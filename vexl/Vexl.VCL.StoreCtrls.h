@@ -55,8 +55,9 @@ inline constexpr size_t MaxSettingsFileSize = 16u * 1024u * 1024u;
 // is kept.
 //
 // Values are written as they are, except that a value with blanks at either end, with a
-// double quote at both ends, or with a control character is written in double quotes
-// with "\\", "\n", "\r", "\t" and "\xHH" escapes inside. Reading takes a value in double
+// double quote at both ends, with a control character or with bytes that are not UTF-8 is
+// written in double quotes with "\\", "\n", "\r", "\t" and "\xHH" escapes inside (so
+// the file is always UTF-8 text). Reading takes a value in double
 // quotes without them and resolves those escapes; other backslashes stay as they are.
 class TVexlIniFile {
 public:
@@ -191,6 +192,11 @@ public:
     // way. Parse functions return false (and leave Value alone) for unreadable text.
     static std::string IntegerToText(int32_t Value);
     static bool ParseIntegerText(std::string_view Text, int32_t& Value);
+    // An Extended is written as fixed-point text with Decimals places (held within 0 to 18),
+    // trailing zeros trimmed, scientific from 1E18 on. With 18 places a small magnitude that
+    // the fixed text would cut below its 18 significant digits (to "0" under about 5E-19) is
+    // written in scientific notation with 18 significant digits instead, unless it is exactly
+    // a Double that the fixed text gives back (SciMin 1E-7 stays "0.0000001").
     static std::string ExtendedToText(Extended Value, int Decimals);
     static bool ParseExtendedText(const std::string& Text, Extended& Value);
     // The ident of custom colour entry Index: "CustomColour 0" ... "CustomColour 15".

@@ -8,6 +8,7 @@
 #include "Vexl.VCL.StoreCtrls.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
@@ -601,6 +602,26 @@ TEST_F(PreferencesTest, OverlongTextsAreRefusedSoTheSavedFileStaysReadable) {
     EXPECT_EQ(Again.at("Defaults").at("Proxy Password"), "");
 }
 
+TEST_F(PreferencesTest, TextsThatAreNoUtf8KeepTheTextInForceAndTheFileStaysReadable) {
+    // The store's escapes can give any bytes; the file itself is UTF-8 text.
+    WritePrefs("[Defaults]\nFontSize=33\nPrinter Font=\"quoted\\x96\"\nProxy Name=\"a\\xFFb\"\n"
+               "Proxy User=\"\\xC3\\xA9t\\xC3\\xA9\"\n");
+    Open();
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+    const std::string PrinterFont = P().PrinterFont;
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+    EXPECT_EQ(P().PrinterFont, PrinterFont);
+    EXPECT_EQ(P().ProxyName, "");
+    EXPECT_EQ(P().ProxyUser, "\xC3\xA9t\xC3\xA9"); // "été" through escapes is text
+    SaveToDisk();
+    Open();
+    EXPECT_FALSE(DM->CorruptFileSetAside());
+    LoadPreferences(*DM);
+    EXPECT_EQ(P().FontSize, 33);
+    EXPECT_EQ(P().ProxyUser, "\xC3\xA9t\xC3\xA9");
+}
+
 // A memory register and history entries at the ends of the range survive a restart.
 TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
     const Extended Max = std::numeric_limits<Extended>::max();
@@ -613,6 +634,25 @@ TEST_F(PreferencesTest, LargestValuesSurviveARestart) {
     LoadPreferences(*DM);
     EXPECT_EQ(LoadStartupMemory(*DM), -Max);
     EXPECT_EQ(DS->ResultHistory, (std::vector<Extended>{Max, -Max}));
+}
+
+TEST_F(PreferencesTest, SmallValuesSurviveARestart) {
+    // Eighteen places alone would write these as "0" or with fewer digits than they have.
+    Open();
+    P().UseMemory = true;
+    Calc().SetMemory(1e-25L);
+    F().SetSciMin(1.5e-30);
+    DS->ResultHistory = {-4e-19L, 0.0123456789012345678L, 6.02214076e-23L};
+    const std::vector<Extended> History = DS->ResultHistory;
+    const auto Stored = SaveToDisk();
+    EXPECT_EQ(Stored.at("Defaults").at("Memory"), "1E-25");
+    Open();
+    LoadPreferences(*DM);
+    EXPECT_EQ(LoadStartupMemory(*DM), 1e-25L);
+    EXPECT_EQ(F().SciMin(), 1.5e-30);
+    ASSERT_EQ(DS->ResultHistory.size(), History.size());
+    for (size_t I = 0; I < History.size(); ++I)
+        EXPECT_LE(std::fabs(DS->ResultHistory[I] / History[I] - 1), 1e-17L) << I; // 18 digits
 }
 
 TEST_F(PreferencesTest, CustomColoursAreReadAndWritten) {

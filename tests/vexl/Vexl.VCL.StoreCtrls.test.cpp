@@ -145,8 +145,18 @@ TEST_F(StoreFixture, ExtendedTextAndRoundTrip) {
         {1e-7L, 18, "0.0000001", true},
         {123456789.125L, 18, "123456789.125", true},
         {1.0L / 3.0L, 18, "0.333333333333333333", false},
-        {4e-19L, 18, "0", false},
-        {-4e-19L, 18, "0", false},
+        // Small magnitudes keep their 18 significant digits in scientific notation rather
+        // than losing them to the 18 places (down to "0" below 5E-19).
+        {4e-19L, 18, "4E-19", true},
+        {-4e-19L, 18, "-4E-19", true},
+        {1e-25L, 18, "1E-25", true},
+        {0.0123456789012345678L, 18, "1.23456789012345678E-2", false},
+        // Below ExtendedZeroThreshold a magnitude counts as zero.
+        {std::numeric_limits<Extended>::denorm_min(), 18, "0", false},
+        {4e-19L, 17, "0", false}, // fewer places round as asked
+        // A Double keeps the fixed text that gives it back; one that loses digits does not.
+        {static_cast<Extended>(1e-7), 18, "0.0000001", false},
+        {static_cast<Extended>(1.25e-30), 18, "1.24999999999999993E-30", false},
         {1e18L, 18, "1E+18", true},
         {-1.5e300L, 18, "-1.5E+300", true},
         {3.14159L, 2, "3.14", false},
@@ -208,6 +218,8 @@ TEST_F(StoreFixture, StringsRoundTripWhateverTheyHold) {
         std::string("nul\0byte", 8),
         "\x01\x1F\x7F\xFF\xFE",
         "x\n[Other]\nEvil=1",
+        "caf\xC3\xA9 \xE9t\xE9", // UTF-8 and Latin-1 bytes mixed
+        "cut \xE2\x82",          // a character cut short
     };
     for (TVexlStorageType Type : {stIniFile, stBufferedIniFile}) {
         fs::remove(File());
@@ -226,6 +238,9 @@ TEST_F(StoreFixture, StringsRoundTripWhateverTheyHold) {
         // Plain values stay readable as they are.
         EXPECT_NE(ReadFile(File()).find("\nS1=plain\n"), std::string::npos);
         EXPECT_NE(ReadFile(File()).find("\nS13=C:\\Program Files\\new\n"), std::string::npos);
+        // Bytes that are no UTF-8 are escaped, so the file stays text; UTF-8 stays as it is.
+        EXPECT_TRUE(IsValidUtf8(ReadFile(File())));
+        EXPECT_NE(ReadFile(File()).find("\nS18=\"caf\xC3\xA9 \\xE9t\\xE9\"\n"), std::string::npos);
     }
 }
 
@@ -254,6 +269,17 @@ TEST_F(StoreFixture, CustomColours) {
     R->SetCustomColors({"stale"});
     R->ReadCustomColors();
     EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"ColorA=1", "ColorB=2", "ColorF=6"}));
+
+    // Written back, the list reads as itself: the keys after its last entry are gone.
+    R->WriteCustomColors();
+    R->ForceCloseStorage();
+    R->ReadCustomColors();
+    EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"ColorA=1", "ColorB=2", "ColorF=6"}));
+    EXPECT_FALSE(R->ValueExists("CustomColour 5"));
+    R->SetCustomColors({"Only=1"});
+    R->WriteCustomColors();
+    R->ReadCustomColors();
+    EXPECT_EQ(R->CustomColors(), (std::vector<std::string>{"Only=1"}));
 }
 
 TEST_F(StoreFixture, StorageTypeNone) {
