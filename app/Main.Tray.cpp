@@ -154,6 +154,31 @@ private:
 class TQtDesktopHooks : public TDesktopHooks {
 public:
     explicit TQtDesktopHooks(QObject* Parent) : FWindow(qobject_cast<QWidget*>(Parent)) {
+        FHotKey.OnPressed = [this](uint32_t Time) {
+            Call(OnHotKey);
+            if (FWindow && FWindow->isVisible()) FHotKey.Focus(FWindow->winId(), Time);
+        };
+    }
+    ~TQtDesktopHooks() override {
+        if (FIcon) FIcon->setContextMenu(nullptr);
+    }
+
+    bool TrayAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    void SetTrayIconVisible(bool Visible) override {
+        // The icon is made when it is first shown: making it asks the session bus for a
+        // status-notifier host, which costs start-up time when no icon is wanted.
+        if (!FIcon && !Visible) return;
+        if (!FIcon) CreateIcon();
+        FIcon->setVisible(Visible);
+    }
+    bool GrabHotKey(const QKeySequence& Key) override { return FHotKey.Grab(Key); }
+    void ReleaseHotKey() override { FHotKey.Release(); }
+
+private:
+    static void Call(const std::function<void()>& F) {
+        if (F) F();
+    }
+    void CreateIcon() {
         FIcon = std::make_unique<QSystemTrayIcon>(ApplicationIcon());
         FIcon->setObjectName(QStringLiteral("TrayIcon"));
         FIcon->setToolTip(QString::fromUtf8(TrayToolTip));
@@ -168,21 +193,6 @@ public:
                          [this](QSystemTrayIcon::ActivationReason Reason) {
                              if (Reason == QSystemTrayIcon::DoubleClick) Call(OnIconDoubleClicked);
                          });
-        FHotKey.OnPressed = [this](uint32_t Time) {
-            Call(OnHotKey);
-            if (FWindow && FWindow->isVisible()) FHotKey.Focus(FWindow->winId(), Time);
-        };
-    }
-    ~TQtDesktopHooks() override { FIcon->setContextMenu(nullptr); }
-
-    bool TrayAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
-    void SetTrayIconVisible(bool Visible) override { FIcon->setVisible(Visible); }
-    bool GrabHotKey(const QKeySequence& Key) override { return FHotKey.Grab(Key); }
-    void ReleaseHotKey() override { FHotKey.Release(); }
-
-private:
-    static void Call(const std::function<void()>& F) {
-        if (F) F();
     }
     QPointer<QWidget> FWindow; // the window the hot key brings back
     std::unique_ptr<QSystemTrayIcon> FIcon;
