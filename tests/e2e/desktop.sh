@@ -11,7 +11,8 @@ xvfb_pid=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # shellcheck disable=SC2086
+    [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,16 +22,11 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb picks a free number and reports it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display of our own.
+register_pid() { xvfb_pid="$xvfb_pid $1"; }
+# shellcheck source=tests/e2e/xserver.sh
+. "$(dirname "$0")/xserver.sh"
+start_xserver
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LC_ALL=C.UTF-8 LANG=C.UTF-8
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY

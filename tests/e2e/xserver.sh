@@ -1,0 +1,38 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts: starts an Xvfb of our own and exports DISPLAY once the
+# server answers. Xvfb picks a free display number and reports it on a descriptor; two
+# servers started at the same moment can still race for the same number (the loser takes
+# the winner's lock for stale), so the number is only trusted once a client has connected,
+# and a server that does not answer is replaced.
+# Needs: $work (a private folder), fail(), and register_pid (called with each server's pid).
+# shellcheck disable=SC2154 # $work belongs to the sourcing script
+start_xserver() {
+    local attempt
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        exec 3>"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        local pid=$!
+        exec 3>&-
+        register_pid "$pid"
+        local _
+        for _ in $(seq 200); do
+            [ -s "$work/display" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -s "$work/display" ]; then
+            DISPLAY=":$(head -n1 "$work/display")"
+            export DISPLAY
+            for _ in $(seq 100); do
+                if kill -0 "$pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then
+                    return 0
+                fi
+                sleep 0.05
+            done
+        fi
+        echo "Xvfb attempt $attempt did not answer: $(cat "$work/xvfb.log")" >&2
+        kill "$pid" 2>/dev/null || true
+    done
+    fail "Xvfb did not start"
+}
