@@ -145,12 +145,60 @@ int ClampDecimals(int Places) {
     return std::clamp(Places, 0, MaxDecimals);
 }
 
+// Exact powers of ten in an Extended: 10^27 = 5^27 * 2^27 and 5^27 < 2^64.
+constexpr Extended ExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr uint64_t DigitLimit = 1000000000000000000u; // 10^18
+
+// The fixed text of a magnitude that is Q / 10^Decimals to the nearest Extended for an
+// integer Q below 10^18 (the values people type and most results: 2, 3.5, 0.1, 125.25),
+// written from Q without the general digit generation; false for any other magnitude.
+// It gives the general path's text: |M - Q/10^Decimals| is at most half an ulp of M
+// (M * 2^-64), less than half a unit in M's 18th significant digit (M * 5E-19), so Q's
+// digits are M's 18 correctly rounded digits, and they end within Decimals, so rounding
+// to Decimals changes nothing.
+bool ShortFixedMagnitudeText(Extended M, int Decimals, const TFormatSettings& Settings,
+                             std::string& Out) {
+    const Extended Scale = ExactPowersOfTen[Decimals];
+    const Extended Scaled = M * Scale;
+    if (!(Scaled < static_cast<Extended>(DigitLimit))) return false;
+    const auto Q = static_cast<uint64_t>(Scaled + 0.5L);
+    if (static_cast<Extended>(Q) / Scale != M) return false;
+    const auto Unit = static_cast<uint64_t>(Scale);
+    uint64_t Whole = Q / Unit;
+    uint64_t Fraction = Q % Unit;
+    char Buffer[24];
+    char* End = Buffer + sizeof Buffer;
+    char* P = End;
+    do {
+        *--P = static_cast<char>('0' + Whole % 10);
+        Whole /= 10;
+    } while (Whole != 0);
+    Out.reserve(static_cast<size_t>(End - P) + Settings.DecimalSeparator.size() +
+                static_cast<size_t>(Decimals));
+    Out.assign(P, End);
+    if (Decimals > 0) {
+        Out += Settings.DecimalSeparator;
+        P = End;
+        for (int I = 0; I < Decimals; ++I) {
+            *--P = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        Out.append(P, End);
+    }
+    return true;
+}
+
 // The fixed text of a magnitude without sign, grouping or trimming. Returns false
 // when it has more integer digits than Precision (the fixed form does not exist).
 bool FixedMagnitudeText(Extended M, int Places, int Precision, const TFormatSettings& Settings,
                         std::string& Out) {
     if (!std::isfinite(M)) return false;
     const int Decimals = ClampDecimals(Places);
+    if (Precision == ExtendedPrecision && ShortFixedMagnitudeText(M, Decimals, Settings, Out))
+        return true;
     const TDecimalDigits D = DecimalDigits(M, Precision, Decimals, true);
     const bool Zero = D.Count == 0;
     if (!Zero && D.Exponent > Precision) return false;
@@ -463,15 +511,6 @@ bool ReadAsciiNumber(const std::string& Ascii, T& Value) {
     Value = Result;
     return true;
 }
-
-// The common plain number ([-]digits[<decimal separator>digits][E[+-]digits], ASCII,
-// short, within the range) read without the general reader's passes; false for anything
-// else, which the general reader then takes. Reads what the general reader would.
-// Exact powers of ten in an Extended: 10^27 = 5^27 * 2^27 and 5^27 < 2^64.
-constexpr Extended ExactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // The common plain number ([-]digits[<decimal separator>digits][E[+-]digits], ASCII,
 // short, within the range) read without the general reader's passes; false for anything

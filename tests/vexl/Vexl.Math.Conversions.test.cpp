@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
+#include <iomanip>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -1019,4 +1021,87 @@ TEST(ParseFloatText, PlainNumbersReadAsTheCLibraryReadsThem) {
         }
     }
     freelocale(C);
+}
+
+namespace {
+
+// The fixed text of a finite value with Places decimals from the C library's 18 correctly
+// rounded digits, rounded half up on the digit string (the library's rule), "." separator.
+// A negative value keeps its sign even where its text rounds to zero, as the library's does.
+std::string ReferenceFixedText(Extended X, int Places) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.17Le", std::fabs(X));
+    std::string Digits;
+    const char* P = Buffer;
+    for (; *P != 'e'; ++P)
+        if (*P >= '0' && *P <= '9') Digits += *P;
+    int Exponent = std::atoi(P + 1) + 1; // digits before the point
+    const int Kept = std::min(Exponent + Places, 18);
+    if (Kept < 0) {
+        Digits.clear();
+    } else {
+        const bool Up = Kept < 18 && Digits[static_cast<size_t>(Kept)] >= '5';
+        Digits.resize(static_cast<size_t>(Kept));
+        if (Up) {
+            int I = Kept - 1;
+            while (I >= 0 && Digits[static_cast<size_t>(I)] == '9') Digits[static_cast<size_t>(I--)] = '0';
+            if (I < 0) {
+                Digits.insert(Digits.begin(), '1');
+                ++Exponent;
+            } else {
+                ++Digits[static_cast<size_t>(I)];
+            }
+        }
+    }
+    if (Digits.find_first_not_of('0') == std::string::npos) Digits.clear();
+    std::string Whole = "0", Fraction;
+    if (!Digits.empty()) {
+        if (Exponent > 0) {
+            Digits.resize(std::max(Digits.size(), static_cast<size_t>(Exponent)), '0');
+            Whole = Digits.substr(0, static_cast<size_t>(Exponent));
+            Fraction = Digits.substr(static_cast<size_t>(Exponent));
+        } else {
+            Fraction = std::string(static_cast<size_t>(-Exponent), '0') + Digits;
+        }
+    }
+    Fraction.resize(static_cast<size_t>(Places), '0');
+    return (X < 0 ? "-" : "") + Whole + (Places > 0 ? "." + Fraction : "");
+}
+
+} // namespace
+
+// Values that are a decimal of at most 18 digits to the nearest Extended (what people type,
+// most results) are written from that decimal directly; they, their neighbours one ulp
+// away (which are no such decimal) and numbers without a short decimal must all give the
+// text of the general digit path.
+TEST(FloatToFixedText, ShortDecimalsAndTheirNeighboursMatchTheCorrectlyRoundedDigits) {
+    std::mt19937_64 Random(11);
+    const TFormatSettings Settings = Inv();
+    // Past 18 integer digits the text is scientific, and near the zero threshold it is
+    // zero without sign: both covered by the tables above.
+    auto Check = [&](Extended X, int Places) {
+        if (std::fabs(X) >= 1e18L || std::fabs(X) < 1e-4900L) return;
+        ASSERT_EQ(FloatToFixedText(X, Places, Settings), ReferenceFixedText(X, Places))
+            << std::setprecision(21) << X << " places " << Places;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int Digits = 1 + static_cast<int>(Random() % 19); // 1 to 19 digits of Q
+        uint64_t Q = Random() % 10;
+        for (int d = 1; d < Digits; ++d) Q = Q * 10 + Random() % 10;
+        const int Scale = static_cast<int>(Random() % 19);
+        Extended X = static_cast<Extended>(Q);
+        for (int s = 0; s < Scale; ++s) X /= 10; // not always the nearest: also near misses
+        if (Random() % 2) X = static_cast<Extended>(Q) / std::pow(10.0L, Scale);
+        if (Random() % 4 == 0) X = -X;
+        const int Places = Random() % 3 == 0 ? Scale : static_cast<int>(Random() % 19);
+        Check(X, Places);
+        Check(std::nextafter(X, std::numeric_limits<Extended>::infinity()), Places);
+        Check(std::nextafter(X, -std::numeric_limits<Extended>::infinity()), Places);
+    }
+    // Ends of the short form: 18 and 19 digits, halves at the last kept place, values
+    // below one unit of the places.
+    for (const Extended X : {999999999999999999.0L, 1000000000000000000.0L, 0.5L, 0.05L,
+                             0.999999999999999999L, 1e-18L, 4.9999999999999999e-19L, 0.125L,
+                             2.5L, 0.1L, 1.0L / 3.0L, 123456789.123456789L, 5e17L + 0.5L})
+        for (int Places = 0; Places <= 18; ++Places) Check(X, Places);
 }
