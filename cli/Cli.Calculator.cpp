@@ -38,10 +38,12 @@ public:
         if (Options.Memory) E.SetMemory(*Options.Memory);
         for (const auto& [Index, Value] : Options.Variables) E.SetVariable(Index, Value);
         // The window's paper trail: every line as it is announced, also the lines an
-        // error report later removes from the engine's own store.
-        E.OnHistoryChange = [this](vexl::TObject*) {
-            FTrail.push_back(FEngine->GetLastHistoryEntry());
-        };
+        // error report later removes from the engine's own store. Only taken when it is
+        // printed: unread, the engine does not write its value lines' texts at all.
+        if (Options.Trail)
+            E.OnHistoryChange = [this](vexl::TObject*) {
+                FTrail.push_back(FEngine->GetLastHistoryEntry());
+            };
     }
 
     ~TCliCalculator() {
@@ -51,12 +53,16 @@ public:
     }
 
     void Evaluate(const std::string& Expression, std::ostream& Out) {
+        // The engine's own line store serves nothing here: emptied per run, so that a long
+        // batch does not grow it without end.
+        FEngine->ClearHistory();
         FTrail.clear();
         FEngine->EvaluateStr(Expression);
         Print(Out);
     }
 
     void Press(const std::vector<TKey>& Keys, std::ostream& Out) {
+        FEngine->ClearHistory();
         FTrail.clear();
         for (const TKey& Key : Keys) PressKey(*FEngine, Key);
         Print(Out);

@@ -1315,10 +1315,12 @@ void TVexlCalcEngine::MemoryRecall() {
 
 void TVexlCalcEngine::ClearHistory() {
     FHistoryStack.clear();
+    FPendingTrail.clear();
     FLastHistoryAccess = -1;
 }
 
 std::string TVexlCalcEngine::GetLastHistoryEntry() const {
+    WritePendingTrail();
     return FHistoryStack.empty() ? std::string() : FHistoryStack.back();
 }
 
@@ -1354,7 +1356,38 @@ void TVexlCalcEngine::AddPaperChar(char Ch, bool IsOperator) {
 }
 
 void TVexlCalcEngine::AddPaperValue(Extended X) {
+    // Without a formatter a value's text depends only on the value, the places and the
+    // decimal separator. When no handler takes each line as it comes (an expression
+    // evaluated in a batch, say), those are kept and the text is written when the lines
+    // are read, if ever.
+    if (!FFormatter && !OnHistoryChange) {
+        const std::string& Separator = DefaultFormatSettings().DecimalSeparator;
+        TPendingTrailValue Pending{FHistoryStack.size(), X, FDecimalPlaces,
+                                   static_cast<Byte>(Separator.size()), {}};
+        if (Separator.size() <= sizeof Pending.Separator) {
+            std::memcpy(Pending.Separator, Separator.data(), Separator.size());
+            FPendingTrail.push_back(Pending);
+            if (FHistoryHold.empty()) {
+                FHistoryStack.emplace_back();
+            } else {
+                FHistoryStack.push_back(FHistoryHold + " ");
+                FHistoryHold.clear();
+            }
+            return;
+        }
+    }
     AddPaperText(FormatValue(X), false);
+}
+
+void TVexlCalcEngine::WritePendingTrail() const {
+    if (FPendingTrail.empty()) return;
+    TFormatSettings Settings = DefaultFormatSettings();
+    for (const TPendingTrailValue& Pending : FPendingTrail) {
+        Settings.DecimalSeparator.assign(Pending.Separator, Pending.SeparatorLength);
+        FHistoryStack[Pending.Line] +=
+            FloatToFixedText(Pending.Value, Pending.Places, Settings, false, false, false, false);
+    }
+    FPendingTrail.clear();
 }
 
 void TVexlCalcEngine::PaperLine() {
@@ -1441,7 +1474,9 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
         Context.CurrencyString = Context.Settings->CurrencyString;
         Context.Variables = FVariables;
         Context.AngleNames = {GetName(ectRadAbbrev), GetName(ectDegAbbrev), GetName(ectGraAbbrev)};
-        std::vector<TVexlCalcKeyPress> Keys;
+        // The key list of the last expression is reused: its room is kept between calls
+        // (taken out while pressing, in case a handler evaluates another expression).
+        std::vector<TVexlCalcKeyPress> Keys = std::move(FExpressionKeys);
         std::string Unknown;
         if (!ReadExpression(S, Context, Keys, Unknown)) {
             AllClear();
@@ -1454,6 +1489,7 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
         }
         AllClear();
         for (const TVexlCalcKeyPress& Key : Keys) PressKey(*this, Key);
+        FExpressionKeys = std::move(Keys);
         DoEquals();
         return GetAsFloat();
     } catch (const Exception& E) {

@@ -244,7 +244,10 @@ public:
     Integer OperandCapacity() const { return static_cast<Integer>(FOperandStack.size()); }
     Integer OperatorCapacity() const { return static_cast<Integer>(FOperatorStack.size()); }
     // The trail lines written since the last ClearHistory, oldest first.
-    const std::vector<std::string>& HistoryLines() const { return FHistoryStack; }
+    const std::vector<std::string>& HistoryLines() const {
+        WritePendingTrail();
+        return FHistoryStack;
+    }
     // The operator text held for the next trail line (OperatorSameLine).
     const std::string& HistoryHold() const { return FHistoryHold; }
     // The engine's message table.
@@ -376,7 +379,19 @@ private:
     bool FPrefixFunctions = true;
     bool FPrecedence = true;
     bool FMemoryHistory = false;
-    std::vector<std::string> FHistoryStack;
+    // The trail lines. A value line that nothing has read yet may still lack its number
+    // text: FPendingTrail holds what writes it when the lines are read.
+    mutable std::vector<std::string> FHistoryStack;
+    struct TPendingTrailValue {
+        size_t Line;
+        Extended Value;
+        Byte Places;
+        Byte SeparatorLength;
+        char Separator[6]; // the decimal separator in force when the value was written
+    };
+    mutable std::vector<TPendingTrailValue> FPendingTrail;
+    void WritePendingTrail() const;
+    std::vector<TVexlCalcKeyPress> FExpressionKeys; // EvaluateStr's, kept for their room
     Integer FLastHistoryAccess = -1;
     Byte FMaxDisplayLength = 26;
     bool FEnableGrads = false;

@@ -221,67 +221,100 @@ private:
 
 } // namespace
 
+namespace {
+
+// What one byte of the lowered text is to the reader.
+enum TByteKind : unsigned char {
+    bkOther,    // part of a word (or of a multi-byte character)
+    bkBlank,    // a control character or blank: ends a word
+    bkDigit,    // 0 to 9
+    bkOperator, // + - / * ^ % @ ( ) =
+};
+
+constexpr std::array<TByteKind, 256> ByteKinds = [] {
+    std::array<TByteKind, 256> Kinds{};
+    for (int C = 0; C <= 32; ++C) Kinds[static_cast<size_t>(C)] = bkBlank;
+    for (int C = '0'; C <= '9'; ++C) Kinds[static_cast<size_t>(C)] = bkDigit;
+    for (const char C : std::string_view("+-/*^%@()="))
+        Kinds[static_cast<unsigned char>(C)] = bkOperator;
+    return Kinds;
+}();
+
+// Operators at the end of the text have nothing to work on.
+bool IsTrailingOperator(char C) {
+    return std::string_view("+-*/^@x").find(C) != std::string_view::npos;
+}
+
+} // namespace
+
 bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
                     std::vector<TVexlCalcKeyPress>& Keys, std::string& UnknownWord) {
     Keys.clear();
     UnknownWord.clear();
-    std::string Text = Trim(RemoveIgnoringCase(LowerText(T), Context.CurrencyString));
-    // Trailing operators have nothing to work on.
-    constexpr std::string_view TrailingOperators = "+-*/^@x";
-    while (!Text.empty() && TrailingOperators.find(Text.back()) != std::string_view::npos)
-        Text.pop_back();
-    Text = SubstituteVariables(std::move(Text), Context);
+    std::string Text = LowerText(T);
+    if (!Context.CurrencyString.empty())
+        Text = RemoveIgnoringCase(std::move(Text), Context.CurrencyString);
+    // The text is read between Begin and End: blanks trimmed at both ends, then trailing
+    // operators dropped, without copying it.
+    size_t Begin = 0;
+    size_t End = Text.size();
+    while (Begin < End && ByteKinds[static_cast<unsigned char>(Text[Begin])] == bkBlank) ++Begin;
+    while (End > Begin && ByteKinds[static_cast<unsigned char>(Text[End - 1])] == bkBlank) --End;
+    while (End > Begin && IsTrailingOperator(Text[End - 1])) --End;
+    if (Text.find(VariableWordPrefix, Begin) < End) {
+        Text = SubstituteVariables(Text.substr(Begin, End - Begin), Context);
+        Begin = 0;
+        End = Text.size();
+    }
     // Most characters give at most one key: one growth instead of many.
-    Keys.reserve(Text.size() + 1);
+    Keys.reserve(End - Begin + 1);
 
     const std::string& DecSep = Context.DecimalSeparator;
     const std::string& ThouSep = Context.ThousandSeparator;
     TReader Reader(Context, Keys);
     std::string Word;
-    auto Fail = [&](const std::string& Unknown) {
+    std::string Unknown;
+    auto Fail = [&] {
         UnknownWord = Unknown;
         Keys.clear();
         return false;
     };
-    constexpr std::string_view Operators = "+-/*^%@()=";
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
-        const size_t Len =
-            std::min(Utf8SequenceLength(static_cast<unsigned char>(Text[Pos])), Text.size() - Pos);
+    size_t Pos = Begin;
+    while (Pos < End) {
+        const char C = Text[Pos];
+        const auto Byte = static_cast<unsigned char>(C);
+        const size_t Len = Byte < 0x80 ? 1 : std::min(Utf8SequenceLength(Byte), End - Pos);
         const std::string_view Ch(Text.data() + Pos, Len);
         Pos += Len;
-        const char C = Ch[0];
-        std::string Unknown;
-        if (Len == 1 && static_cast<unsigned char>(C) <= 32) {
-            if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail(Unknown);
+        const TByteKind Kind = Len == 1 ? ByteKinds[Byte] : bkOther;
+        if (Kind == bkBlank) {
+            if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail();
         } else if (SameText(Ch, ThouSep)) {
             // skipped: the number is built by the keys, separators add nothing
-        } else if ((Len == 1 && Operators.find(C) != std::string_view::npos) ||
-                   SameText(Ch, DecSep)) {
+        } else if (const bool Decimal = SameText(Ch, DecSep); Decimal || Kind == bkOperator) {
             if (Word == "e" && (C == '+' || C == '-')) {
                 // The sign of an exponent: "1.5e-3".
                 Keys.push_back({K::Exp});
                 Word.clear();
             } else if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) {
-                return Fail(Unknown);
+                return Fail();
             }
-            if (SameText(Ch, DecSep))
+            if (Decimal)
                 Keys.push_back({K::DecimalSeparator});
             else
                 AppendCharKey(C, Keys);
-        } else if (Len == 1 && Word.empty() && IsAsciiDigit(C)) {
-            AppendCharKey(C, Keys);
-        } else if (Len == 1 && Word == "e" && IsAsciiDigit(C)) {
+        } else if (Kind == bkDigit && Word.empty()) {
+            Keys.push_back({K::Digit, C - '0'});
+        } else if (Kind == bkDigit && Word == "e") {
             // An exponent's digits: "2e3".
             Keys.push_back({K::Exp});
-            AppendCharKey(C, Keys);
+            Keys.push_back({K::Digit, C - '0'});
             Word.clear();
         } else {
             Word += Ch;
         }
     }
-    if (std::string Unknown; !Word.empty() && !Reader.FlushWord(Word, Unknown))
-        return Fail(Unknown);
+    if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail();
     return true;
 }
 

@@ -1190,6 +1190,48 @@ TEST_F(EngineTest, HistoryStore) {
     EXPECT_EQ(E->HistoryLines(), (Lines{"2.0000", "=", "3.0000"}));
 }
 
+// With no handler taking each line, value lines get their text when the trail is read:
+// the same lines a handler would have seen, with the places and decimal separator in force
+// when each value was written, the held operator in front, and nothing of a cleared store.
+TEST_F(EngineTest, TrailReadLaterHasTheLinesAHandlerWouldHaveSeen) {
+    const std::string Keys1 = "12.5 + 3 * ( 4 - 1 ) =";
+    const std::string Keys2 = "7 / 2 =";
+    auto Run = [&](bool Listening, bool SameLine) {
+        TVexlCalcEngine Engine;
+        Lines Announced;
+        if (Listening)
+            Engine.OnHistoryChange = [&](TObject*) {
+                Announced.push_back(Engine.GetLastHistoryEntry());
+            };
+        Engine.SetOperatorSameLine(SameLine);
+        Engine.SetDecimalPlaces(2);
+        Press(Engine, Keys1);
+        DefaultFormatSettings().DecimalSeparator = ",";
+        Engine.SetDecimalPlaces(5);
+        Press(Engine, Keys2);
+        DefaultFormatSettings().DecimalSeparator = ".";
+        Engine.SetDecimalPlaces(1);
+        const Lines Stored = Engine.HistoryLines();
+        if (Listening) EXPECT_EQ(Stored, Announced);
+        return Stored;
+    };
+    for (const bool SameLine : {false, true}) {
+        SCOPED_TRACE(SameLine ? "operators on the value's line" : "operators on their own");
+        const Lines Read = Run(false, SameLine);
+        EXPECT_EQ(Read, Run(true, SameLine));
+        EXPECT_EQ(Read.front(), "12.50");
+        EXPECT_EQ(Read.back(), SameLine ? "= 3,50000" : "3,50000");
+    }
+
+    TVexlCalcEngine Engine;
+    Press(Engine, "1 + 2 =");
+    EXPECT_EQ(Engine.GetLastHistoryEntry(), "3.0000");
+    Press(Engine, "5 +");
+    Engine.ClearHistory();
+    Press(Engine, "6 =");
+    EXPECT_EQ(Engine.HistoryLines(), (Lines{"6.0000", "=", "11.0000"}));
+}
+
 TEST_F(EngineTest, HeldOperatorSurvivesClearsAndIsReplaced) {
     E->SetOperatorSameLine(true);
     E->SetDecimalPlaces(2);
