@@ -508,7 +508,7 @@ void TVexlCalcEngine::InputValue(Extended Value) {
         KeepDisplayedEntry();
         FValue.clear();
         FLastCh = ' ';
-        AddPaperText(DisplayText(), false);
+        AddPaperDisplay();
     });
 }
 
@@ -517,7 +517,7 @@ void TVexlCalcEngine::InputConstant(Extended X) {
         CheckFinite(X);
         PushOperand(X);
         SetDisplayNumber(X);
-        AddPaperText(DisplayText(), false);
+        AddPaperDisplay();
         KeepDisplayedEntry();
         FValue.clear();
         FLastCh = ' ';
@@ -713,7 +713,7 @@ void TVexlCalcEngine::DoEquals() {
     DoResult();
     Guarded([&] {
         AddPaperChar('=', true);
-        AddPaperText(DisplayText(), false);
+        AddPaperDisplay();
         FLastCh = '=';
     });
 }
@@ -1356,27 +1356,37 @@ void TVexlCalcEngine::AddPaperChar(char Ch, bool IsOperator) {
 }
 
 void TVexlCalcEngine::AddPaperValue(Extended X) {
+    if (!DeferPaperValue(X, FDecimalPlaces)) AddPaperText(FormatValue(X), false);
+}
+
+void TVexlCalcEngine::AddPaperDisplay() {
+    // A shown number not yet formatted has, without a formatter, no grouping: its text is
+    // its value's with the places it was shown with.
+    if (FDisplayStale && FDisplayIsNumber && !FDisplayGrouped &&
+        DeferPaperValue(FDisplayNumber, FDisplayPlaces))
+        return;
+    AddPaperText(DisplayText(), false);
+}
+
+bool TVexlCalcEngine::DeferPaperValue(Extended X, Byte Places) {
     // Without a formatter a value's text depends only on the value, the places and the
     // decimal separator. When no handler takes each line as it comes (an expression
     // evaluated in a batch, say), those are kept and the text is written when the lines
     // are read, if ever.
-    if (!FFormatter && !OnHistoryChange) {
-        const std::string& Separator = DefaultFormatSettings().DecimalSeparator;
-        TPendingTrailValue Pending{FHistoryStack.size(), X, FDecimalPlaces,
-                                   static_cast<Byte>(Separator.size()), {}};
-        if (Separator.size() <= sizeof Pending.Separator) {
-            std::memcpy(Pending.Separator, Separator.data(), Separator.size());
-            FPendingTrail.push_back(Pending);
-            if (FHistoryHold.empty()) {
-                FHistoryStack.emplace_back();
-            } else {
-                FHistoryStack.push_back(FHistoryHold + " ");
-                FHistoryHold.clear();
-            }
-            return;
-        }
+    if (FFormatter || OnHistoryChange) return false;
+    const std::string& Separator = DefaultFormatSettings().DecimalSeparator;
+    TPendingTrailValue Pending{FHistoryStack.size(), X, Places,
+                               static_cast<Byte>(Separator.size()), {}};
+    if (Separator.size() > sizeof Pending.Separator) return false;
+    std::memcpy(Pending.Separator, Separator.data(), Separator.size());
+    FPendingTrail.push_back(Pending);
+    if (FHistoryHold.empty()) {
+        FHistoryStack.emplace_back();
+    } else {
+        FHistoryStack.push_back(FHistoryHold + " ");
+        FHistoryHold.clear();
     }
-    AddPaperText(FormatValue(X), false);
+    return true;
 }
 
 void TVexlCalcEngine::WritePendingTrail() const {

@@ -391,6 +391,10 @@ private:
     };
     mutable std::vector<TPendingTrailValue> FPendingTrail;
     void WritePendingTrail() const;
+    // Writes X's line as pending when nothing takes each line; false when it cannot.
+    bool DeferPaperValue(Extended X, Byte Places);
+    // The display's text as a trail line.
+    void AddPaperDisplay();
     std::vector<TVexlCalcKeyPress> FExpressionKeys; // EvaluateStr's, kept for their room
     Integer FLastHistoryAccess = -1;
     Byte FMaxDisplayLength = 26;

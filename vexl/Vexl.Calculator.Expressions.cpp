@@ -161,7 +161,8 @@ public:
     bool AppendWord(const std::string& W) {
         const std::string_view Wanted = W;
         for (const TWord& Entry : Words)
-            if (Wanted == Entry.Word) {
+            if (Entry.Word.size() == Wanted.size() && Entry.Word[0] == Wanted[0] &&
+                Wanted == Entry.Word) {
                 AppendEntry(Entry);
                 return true;
             }
@@ -177,7 +178,7 @@ public:
     // A complete word: the word itself, else the word and its last digit ("x3", "sin3"),
     // else times and the rest ("xpi"). Returns false with the word that failed.
     bool FlushWord(std::string& W, std::string& Unknown) {
-        const std::string Word = W;
+        const std::string Word = std::move(W);
         W.clear();
         if (AppendWord(Word)) return true;
         if (IsAsciiDigit(Word.back())) {
@@ -251,7 +252,19 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
                     std::vector<TVexlCalcKeyPress>& Keys, std::string& UnknownWord) {
     Keys.clear();
     UnknownWord.clear();
-    std::string Text = LowerText(T);
+    // The lowered text of an ordinary expression is built in a buffer that keeps its room
+    // between calls (a long pasted text gets its own, not kept); ASCII, the common text, is
+    // lowered in place.
+    thread_local std::string Buffer;
+    std::string Own;
+    std::string& Text = T.size() <= 4096 ? Buffer : Own;
+    if (std::all_of(T.begin(), T.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+        Text.assign(T);
+        for (char& C : Text)
+            if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + ('a' - 'A'));
+    } else {
+        Text = LowerText(T);
+    }
     if (!Context.CurrencyString.empty())
         Text = RemoveIgnoringCase(std::move(Text), Context.CurrencyString);
     // The text is read between Begin and End: blanks trimmed at both ends, then trailing
@@ -271,6 +284,11 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
 
     const std::string& DecSep = Context.DecimalSeparator;
     const std::string& ThouSep = Context.ThousandSeparator;
+    // A one-byte character is a one-byte separator or none: compared as a byte.
+    auto IsSeparator = [](std::string_view Ch, const std::string& Separator) {
+        return Ch.size() == 1 ? Separator.size() == 1 && Ch[0] == Separator[0]
+                              : SameText(Ch, Separator);
+    };
     TReader Reader(Context, Keys);
     std::string Word;
     std::string Unknown;
@@ -289,9 +307,9 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
         const TByteKind Kind = Len == 1 ? ByteKinds[Byte] : bkOther;
         if (Kind == bkBlank) {
             if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail();
-        } else if (SameText(Ch, ThouSep)) {
+        } else if (IsSeparator(Ch, ThouSep)) {
             // skipped: the number is built by the keys, separators add nothing
-        } else if (const bool Decimal = SameText(Ch, DecSep); Decimal || Kind == bkOperator) {
+        } else if (const bool Decimal = IsSeparator(Ch, DecSep); Decimal || Kind == bkOperator) {
             if (Word == "e" && (C == '+' || C == '-')) {
                 // The sign of an exponent: "1.5e-3".
                 Keys.push_back({K::Exp});
