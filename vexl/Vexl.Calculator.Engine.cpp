@@ -1483,7 +1483,12 @@ Extended TVexlCalcEngine::EvaluateStr(const std::string& S) {
         Context.Settings = &CurrentSettings();
         Context.CurrencyString = Context.Settings->CurrencyString;
         Context.Variables = FVariables;
-        Context.AngleNames = {GetName(ectRadAbbrev), GetName(ectDegAbbrev), GetName(ectGraAbbrev)};
+        // The names in the engine's language, looked up only for a word the reader does
+        // not otherwise know.
+        Context.AngleName = [this](int Mode) {
+            static constexpr TVexlResCalc Names[] = {ectRadAbbrev, ectDegAbbrev, ectGraAbbrev};
+            return GetName(Names[Mode]);
+        };
         // The key list of the last expression is reused: its room is kept between calls
         // (taken out while pressing, in case a handler evaluates another expression).
         std::vector<TVexlCalcKeyPress> Keys = std::move(FExpressionKeys);

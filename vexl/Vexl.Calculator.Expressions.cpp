@@ -167,11 +167,14 @@ public:
                 return true;
             }
         static constexpr TVexlCalcKey AngleKeys[] = {K::Radians, K::Degrees, K::Grads};
-        for (size_t I = 0; I < FContext.AngleNames.size(); ++I)
-            if (!FContext.AngleNames[I].empty() && W == LowerText(FContext.AngleNames[I])) {
+        for (size_t I = 0; I < FContext.AngleNames.size(); ++I) {
+            const std::string Name = FContext.AngleName ? FContext.AngleName(static_cast<int>(I))
+                                                        : FContext.AngleNames[I];
+            if (!Name.empty() && W == LowerText(Name)) {
                 FKeys.push_back({AngleKeys[I]});
                 return true;
             }
+        }
         return false;
     }
 
@@ -226,10 +229,13 @@ namespace {
 
 // What one byte of the lowered text is to the reader.
 enum TByteKind : unsigned char {
-    bkOther,    // part of a word (or of a multi-byte character)
-    bkBlank,    // a control character or blank: ends a word
-    bkDigit,    // 0 to 9
-    bkOperator, // + - / * ^ % @ ( ) =
+    bkOther,     // part of a word
+    bkBlank,     // a control character or blank: ends a word
+    bkDigit,     // 0 to 9
+    bkOperator,  // + - / * ^ % @ ( ) =
+    bkThousands, // the one-byte thousands separator: dropped
+    bkDecimal,   // the one-byte decimal separator
+    bkLead,      // the first byte of a multi-byte character (or a stray byte)
 };
 
 constexpr std::array<TByteKind, 256> ByteKinds = [] {
@@ -238,6 +244,7 @@ constexpr std::array<TByteKind, 256> ByteKinds = [] {
     for (int C = '0'; C <= '9'; ++C) Kinds[static_cast<size_t>(C)] = bkDigit;
     for (const char C : std::string_view("+-/*^%@()="))
         Kinds[static_cast<unsigned char>(C)] = bkOperator;
+    for (int C = 0x80; C <= 0xFF; ++C) Kinds[static_cast<size_t>(C)] = bkLead;
     return Kinds;
 }();
 
@@ -284,14 +291,37 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
 
     const std::string& DecSep = Context.DecimalSeparator;
     const std::string& ThouSep = Context.ThousandSeparator;
-    // A one-byte character is a one-byte separator or none: compared as a byte.
-    auto IsSeparator = [](std::string_view Ch, const std::string& Separator) {
-        return Ch.size() == 1 ? Separator.size() == 1 && Ch[0] == Separator[0]
-                              : SameText(Ch, Separator);
+    // The byte kinds with the one-byte ASCII separators marked. A blank stays a blank; the
+    // thousands separator comes before the decimal separator, which comes before the
+    // operators and digits.
+    std::array<TByteKind, 256> Kinds = ByteKinds;
+    auto Mark = [&](const std::string& Separator, TByteKind Kind) {
+        if (Separator.size() != 1) return;
+        TByteKind& K = Kinds[static_cast<unsigned char>(Separator[0])];
+        if (K != bkBlank && K != bkLead && K != bkThousands) K = Kind;
     };
+    Mark(ThouSep, bkThousands);
+    Mark(DecSep, bkDecimal);
+
     TReader Reader(Context, Keys);
     std::string Word;
     std::string Unknown;
+    // An operator or the decimal separator (C its first byte): ends the word before it,
+    // except for the sign after an exponent mark.
+    auto OperatorKey = [&](char C, bool Decimal) {
+        if (Word == "e" && (C == '+' || C == '-')) {
+            // The sign of an exponent: "1.5e-3".
+            Keys.push_back({K::Exp});
+            Word.clear();
+        } else if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) {
+            return false;
+        }
+        if (Decimal)
+            Keys.push_back({K::DecimalSeparator});
+        else
+            AppendCharKey(C, Keys);
+        return true;
+    };
     auto Fail = [&] {
         UnknownWord = Unknown;
         Keys.clear();
@@ -301,35 +331,53 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
     while (Pos < End) {
         const char C = Text[Pos];
         const auto Byte = static_cast<unsigned char>(C);
-        const size_t Len = Byte < 0x80 ? 1 : std::min(Utf8SequenceLength(Byte), End - Pos);
-        const std::string_view Ch(Text.data() + Pos, Len);
-        Pos += Len;
-        const TByteKind Kind = Len == 1 ? ByteKinds[Byte] : bkOther;
-        if (Kind == bkBlank) {
+        switch (Kinds[Byte]) {
+        case bkBlank:
+            ++Pos;
             if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail();
-        } else if (IsSeparator(Ch, ThouSep)) {
+            break;
+        case bkThousands:
             // skipped: the number is built by the keys, separators add nothing
-        } else if (const bool Decimal = IsSeparator(Ch, DecSep); Decimal || Kind == bkOperator) {
-            if (Word == "e" && (C == '+' || C == '-')) {
-                // The sign of an exponent: "1.5e-3".
+            ++Pos;
+            break;
+        case bkOperator:
+        case bkDecimal:
+            ++Pos;
+            if (!OperatorKey(C, Kinds[Byte] == bkDecimal)) return Fail();
+            break;
+        case bkDigit:
+            ++Pos;
+            if (Word.empty()) {
+                // A run of digits, one key each.
+                Keys.push_back({K::Digit, C - '0'});
+                while (Pos < End && Kinds[static_cast<unsigned char>(Text[Pos])] == bkDigit)
+                    Keys.push_back({K::Digit, Text[Pos++] - '0'});
+            } else if (Word == "e") {
+                // An exponent's digits: "2e3".
                 Keys.push_back({K::Exp});
+                Keys.push_back({K::Digit, C - '0'});
                 Word.clear();
-            } else if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) {
-                return Fail();
+            } else {
+                Word += C;
             }
-            if (Decimal)
-                Keys.push_back({K::DecimalSeparator});
-            else
-                AppendCharKey(C, Keys);
-        } else if (Kind == bkDigit && Word.empty()) {
-            Keys.push_back({K::Digit, C - '0'});
-        } else if (Kind == bkDigit && Word == "e") {
-            // An exponent's digits: "2e3".
-            Keys.push_back({K::Exp});
-            Keys.push_back({K::Digit, C - '0'});
-            Word.clear();
-        } else {
-            Word += Ch;
+            break;
+        case bkLead: {
+            const size_t Len = std::min(Utf8SequenceLength(Byte), End - Pos);
+            const std::string_view Ch(Text.data() + Pos, Len);
+            Pos += Len;
+            if (SameText(Ch, ThouSep)) {
+                // skipped, as above
+            } else if (SameText(Ch, DecSep)) {
+                if (!OperatorKey(C, true)) return Fail();
+            } else {
+                Word += Ch;
+            }
+            break;
+        }
+        default:
+            ++Pos;
+            Word += C;
+            break;
         }
     }
     if (!Word.empty() && !Reader.FlushWord(Word, Unknown)) return Fail();

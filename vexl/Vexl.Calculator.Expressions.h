@@ -18,6 +18,7 @@
 #include "Vexl.SysUtils.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct TVexlExpressionContext {
     // Names of radians, degrees and grads besides "rad", "deg", "gra" (the engine's
     // language may name them otherwise); blank for none.
     std::array<std::string, 3> AngleNames;
+    // When set, gives those names (0 radians, 1 degrees, 2 grads) in place of AngleNames,
+    // asked only for a word the reader does not otherwise know.
+    std::function<std::string(int)> AngleName;
 };
 
 // A word of the expression language: a function code of the engine's table (its key

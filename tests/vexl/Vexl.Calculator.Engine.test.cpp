@@ -1346,6 +1346,20 @@ TEST_F(EngineTest, EvaluateStrTrailAndState) {
     EXPECT_EQ(E->GetDisplayStr(), "15.00");
 }
 
+// The angle names of the engine's language are read as the angle-mode words, looked up
+// as the text is read (a later change of the table counts).
+TEST_F(EngineTest, EvaluateStrReadsTheAngleNamesOfTheLanguage) {
+    E->Strings().AddText(elUSER, ectDegAbbrev, "Grd");
+    E->SetLanguage(elUSER);
+    EXPECT_NEAR(E->EvaluateStr("grd sin 90"), 1, 1e-18L);
+    EXPECT_EQ(E->AngleMode(), amDegrees);
+    E->Strings().AddText(elUSER, ectGraAbbrev, "Gon");
+    EXPECT_NEAR(E->EvaluateStr("GON sin 100"), 1, 1e-18L);
+    EXPECT_EQ(E->AngleMode(), amGradiants);
+    EXPECT_EQ(E->EvaluateStr("bogen sin 1"), 0);
+    EXPECT_EQ(E->GetLastError(), "Unknown Function - bogen");
+}
+
 TEST_F(EngineTest, EvaluateStrStartsWithAllClear) {
     Keys("5 + 7");
     E->SetMemory(3);
