@@ -100,6 +100,22 @@ void BM_EvaluateStr(benchmark::State& State) {
 }
 BENCHMARK(BM_EvaluateStr);
 
+// The same with every trail line taken as it comes, as the window's paper trail takes it:
+// each value line is then formatted at once.
+void BM_EvaluateStrWithTrail(benchmark::State& State) {
+    PinSettings();
+    TVexlCalcEngine Engine;
+    Engine.SetAngleMode(vexl::amDegrees);
+    size_t Lines = 0;
+    Engine.OnHistoryChange = [&](vexl::TObject*) { Lines += Engine.GetLastHistoryEntry().size(); };
+    const std::string Expression = "2 x (3.5 + sin 30) - 1.25e2 / 4";
+    for (auto _ : State) benchmark::DoNotOptimize(Engine.EvaluateStr(Expression));
+    benchmark::DoNotOptimize(Lines);
+    State.SetItemsProcessed(static_cast<int64_t>(State.iterations()));
+    State.SetLabel("expressions, trail lines taken");
+}
+BENCHMARK(BM_EvaluateStrWithTrail);
+
 // FloatToFixedText per second over a spread of magnitudes (argument: decimal places).
 void BM_FloatToFixedText(benchmark::State& State) {
     const vexl::TFormatSettings Settings = vexl::InvariantFormatSettings();

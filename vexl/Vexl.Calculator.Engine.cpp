@@ -137,8 +137,7 @@ bool EntryOverflows(const std::string& Entry, const std::string& DecimalSep,
 // Creation, defaults, links
 
 TVexlCalcEngine::TVexlCalcEngine()
-    : FStrings(std::make_unique<TVexlCalculatorStrings>()), FOperatorStr(OperatorChars),
-      FFunctionStr(FunctionChars() + "%"), FUniaryStr(SignChars) {
+    : FStrings(std::make_unique<TVexlCalculatorStrings>()) {
     FRandom.seed(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     TVexlCalcEngine::Reset();
@@ -153,8 +152,6 @@ void TVexlCalcEngine::Reset() {
     TVexlBaseClass::Reset();
     if (FFormatter) FFormatter->UnregisterForNotification(this);
     FFormatter = nullptr;
-    FOperatorStr = OperatorChars;
-    FUniaryStr = SignChars;
     FHistoryHold.clear();
     AllClear();
     FLanguage = DefaultLanguage;
@@ -163,7 +160,6 @@ void TVexlCalcEngine::Reset() {
     FMaxDisplayLength = 26;
     FEnableGrads = false;
     FBinaryPercent = false;
-    FFunctionStr = FunctionChars() + "%";
     FPrefixFunctions = true;
     FPrecedence = true;
     FMemoryHistory = false;
@@ -334,12 +330,26 @@ void TVexlCalcEngine::ShowTop() {
         SetDisplay("0");
 }
 
-bool TVexlCalcEngine::IsOperatorChar(char Ch) const {
-    return Ch != '\0' && FOperatorStr.find(Ch) != std::string::npos;
+namespace {
+
+// Which bytes are in Chars, for a test per key without a search.
+std::array<bool, 256> CharSet(std::string_view Chars) {
+    std::array<bool, 256> Set{};
+    for (const char Ch : Chars) Set[static_cast<unsigned char>(Ch)] = true;
+    return Set;
 }
 
+} // namespace
+
+bool TVexlCalcEngine::IsOperatorChar(char Ch) const {
+    static const std::array<bool, 256> Operators = CharSet(OperatorChars);
+    return Operators[static_cast<unsigned char>(Ch)];
+}
+
+// The function codes, and "%" while percent is unary.
 bool TVexlCalcEngine::IsFunctionChar(char Ch) const {
-    return Ch != '\0' && FFunctionStr.find(Ch) != std::string::npos;
+    static const std::array<bool, 256> Functions = CharSet(FunctionChars());
+    return Functions[static_cast<unsigned char>(Ch)] || (Ch == '%' && !FBinaryPercent);
 }
 
 void TVexlCalcEngine::ReportError(const std::string& Message,
@@ -584,7 +594,7 @@ void TVexlCalcEngine::DoPower() {
 
 void TVexlCalcEngine::ProcessOperator(char Op) {
     Guarded([&] {
-        const bool CanBeSign = FUniaryStr.find(Op) != std::string::npos;
+        const bool CanBeSign = Op == SignChars[0] || Op == SignChars[1];
         if (CanBeSign && ((FValue.empty() && FOperandN < 0) || IsOperatorChar(FLastCh) ||
                           IsFunctionChar(FLastCh))) {
             AppendToEntry(Op);
@@ -1430,7 +1440,6 @@ void TVexlCalcEngine::SetFormatter(TVexlFloatFormatter* Value) {
 void TVexlCalcEngine::SetBinaryPercent(bool Value) {
     if (Value == FBinaryPercent) return;
     FBinaryPercent = Value;
-    FFunctionStr = FunctionChars() + (Value ? "" : "%");
 }
 
 void TVexlCalcEngine::SetPrecedence(bool Value) {

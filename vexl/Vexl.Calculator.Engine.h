@@ -402,9 +402,6 @@ private:
     std::string FHistoryHold;
     bool FOperatorSameLine = false;
     TVexlLanguage FLanguage = elEnglishInt;
-    std::string FOperatorStr;
-    std::string FFunctionStr;
-    std::string FUniaryStr;
     std::mt19937_64 FRandom;
     bool FRandomSeeded = false;
     mutable TFormatSettings FSettingsBuffer;
