@@ -285,7 +285,8 @@ TCliOptions ParseArguments(const std::vector<std::string>& Args) {
             Given.push_back(Name);
             continue;
         }
-        if (!CommandSeen && Options.Operands.empty()) {
+        // After "--" every argument is an operand, also one named like a subcommand.
+        if (!CommandSeen && !OnlyOperands && Options.Operands.empty()) {
             if (auto It = CommandTable().find(Arg); It != CommandTable().end()) {
                 Options.Command = It->second;
                 CommandSeen = true;
