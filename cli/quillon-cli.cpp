@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +21,35 @@
 
 namespace {
 
+// A message on one line: what the user gave is quoted as given, so a control character in
+// it (a newline in a value, say) is written as an escape.
+std::string OneLine(std::string_view Message) {
+    std::string Line;
+    Line.reserve(Message.size());
+    for (const char Ch : Message) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (Byte >= 0x20 && Byte != 0x7F) {
+            Line += Ch;
+        } else if (Ch == '\n') {
+            Line += "\\n";
+        } else if (Ch == '\r') {
+            Line += "\\r";
+        } else if (Ch == '\t') {
+            Line += "\\t";
+        } else {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            Line += "\\x";
+            Line += Hex[Byte >> 4];
+            Line += Hex[Byte & 15];
+        }
+    }
+    return Line;
+}
+
+void ReportUsage(const std::exception& E) {
+    std::cerr << "quillon-cli: " << OneLine(E.what()) << " (see quillon-cli --help)\n";
+}
+
 int Main(int argc, char** argv) {
     using namespace quillon::cli;
     std::vector<std::string> Args(argv + 1, argv + argc);
@@ -27,7 +57,7 @@ int Main(int argc, char** argv) {
     try {
         Options = ParseArguments(Args);
     } catch (const EUsage& E) {
-        std::cerr << "quillon-cli: " << E.what() << " (see quillon-cli --help)\n";
+        ReportUsage(E);
         return 2;
     }
     if (Options.Help) {
@@ -62,7 +92,7 @@ int Main(int argc, char** argv) {
         else
             Status = RunTool(Options, Out);
     } catch (const EUsage& E) {
-        std::cerr << "quillon-cli: " << E.what() << " (see quillon-cli --help)\n";
+        ReportUsage(E);
         return 2;
     }
     if (!FromInput) std::cout << Buffer.str() << std::flush;
@@ -78,7 +108,7 @@ int main(int argc, char** argv) {
     try {
         return Main(argc, argv);
     } catch (const std::exception& E) {
-        std::cerr << "quillon-cli: internal error: " << E.what() << '\n';
+        std::cerr << "quillon-cli: internal error: " << OneLine(E.what()) << '\n';
         return 1;
     }
 }
