@@ -104,7 +104,9 @@ void SinCosOfAngle(Extended Angle, TVexlAngleMode Mode, Extended& S, Extended& C
     if (!std::isfinite(Angle)) throw EInvalidOp();
     const Extended Right = Mode == amDegrees ? 90 : 100;
     const Extended Turn = std::fmod(Angle, 4 * Right);
-    const Extended Quarters = std::nearbyint(Turn / Right);
+    // rint, not nearbyint: the same value in the one rounding mode the library runs in,
+    // without saving and restoring the floating-point environment (nearbyint's cost).
+    const Extended Quarters = std::rint(Turn / Right);
     const Extended Rest = Turn - Quarters * Right;
     const Extended A = Rest * (Mode == amDegrees ? RadiansPerDegree : RadiansPerGrad);
     const Extended SinA = std::sin(A);
