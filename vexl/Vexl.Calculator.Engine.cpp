@@ -136,8 +136,7 @@ bool EntryOverflows(const std::string& Entry, const std::string& DecimalSep,
 // ---------------------------------------------------------------------------------------
 // Creation, defaults, links
 
-TVexlCalcEngine::TVexlCalcEngine()
-    : FStrings(std::make_unique<TVexlCalculatorStrings>()) {
+TVexlCalcEngine::TVexlCalcEngine() : FStrings(std::make_unique<TVexlCalculatorStrings>()) {
     FRandom.seed(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     TVexlCalcEngine::Reset();
@@ -1385,8 +1384,8 @@ bool TVexlCalcEngine::DeferPaperValue(Extended X, Byte Places) {
     // are read, if ever.
     if (FFormatter || OnHistoryChange) return false;
     const std::string& Separator = DefaultFormatSettings().DecimalSeparator;
-    TPendingTrailValue Pending{FHistoryStack.size(), X, Places,
-                               static_cast<Byte>(Separator.size()), {}};
+    TPendingTrailValue Pending{
+        FHistoryStack.size(), X, Places, static_cast<Byte>(Separator.size()), {}};
     if (Separator.size() > sizeof Pending.Separator) return false;
     std::memcpy(Pending.Separator, Separator.data(), Separator.size());
     FPendingTrail.push_back(Pending);

@@ -265,7 +265,8 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
     thread_local std::string Buffer;
     std::string Own;
     std::string& Text = T.size() <= 4096 ? Buffer : Own;
-    if (std::all_of(T.begin(), T.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+    if (std::all_of(T.begin(), T.end(),
+                    [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
         Text.assign(T);
         for (char& C : Text)
             if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + ('a' - 'A'));

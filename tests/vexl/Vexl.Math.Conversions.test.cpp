@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdio>
-#include <iomanip>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <iomanip>
 #include <limits>
 #include <locale.h>
 #include <random>
@@ -1044,7 +1044,8 @@ std::string ReferenceFixedText(Extended X, int Places) {
         Digits.resize(static_cast<size_t>(Kept));
         if (Up) {
             int I = Kept - 1;
-            while (I >= 0 && Digits[static_cast<size_t>(I)] == '9') Digits[static_cast<size_t>(I--)] = '0';
+            while (I >= 0 && Digits[static_cast<size_t>(I)] == '9')
+                Digits[static_cast<size_t>(I--)] = '0';
             if (I < 0) {
                 Digits.insert(Digits.begin(), '1');
                 ++Exponent;
@@ -1101,7 +1102,7 @@ TEST(FloatToFixedText, ShortDecimalsAndTheirNeighboursMatchTheCorrectlyRoundedDi
     // Ends of the short form: 18 and 19 digits, halves at the last kept place, values
     // below one unit of the places.
     for (const Extended X : {999999999999999999.0L, 1000000000000000000.0L, 0.5L, 0.05L,
-                             0.999999999999999999L, 1e-18L, 4.9999999999999999e-19L, 0.125L,
-                             2.5L, 0.1L, 1.0L / 3.0L, 123456789.123456789L, 5e17L + 0.5L})
+                             0.999999999999999999L, 1e-18L, 4.9999999999999999e-19L, 0.125L, 2.5L,
+                             0.1L, 1.0L / 3.0L, 123456789.123456789L, 5e17L + 0.5L})
         for (int Places = 0; Places <= 18; ++Places) Check(X, Places);
 }
