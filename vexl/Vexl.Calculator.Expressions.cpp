@@ -260,19 +260,11 @@ bool ReadExpression(const std::string& T, const TVexlExpressionContext& Context,
     Keys.clear();
     UnknownWord.clear();
     // The lowered text of an ordinary expression is built in a buffer that keeps its room
-    // between calls (a long pasted text gets its own, not kept); ASCII, the common text, is
-    // lowered in place.
+    // between calls (a long pasted text gets its own, not kept).
     thread_local std::string Buffer;
     std::string Own;
     std::string& Text = T.size() <= 4096 ? Buffer : Own;
-    if (std::all_of(T.begin(), T.end(),
-                    [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
-        Text.assign(T);
-        for (char& C : Text)
-            if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + ('a' - 'A'));
-    } else {
-        Text = LowerText(T);
-    }
+    LowerTextInto(T, Text);
     if (!Context.CurrencyString.empty())
         Text = RemoveIgnoringCase(std::move(Text), Context.CurrencyString);
     // The text is read between Begin and End: blanks trimmed at both ends, then trailing

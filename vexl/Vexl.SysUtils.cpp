@@ -379,15 +379,21 @@ char32_t LowerCodePoint(char32_t C) {
 } // namespace
 
 std::string LowerText(const std::string& Text) {
+    std::string Result;
+    LowerTextInto(Text, Result);
+    return Result;
+}
+
+void LowerTextInto(const std::string& Text, std::string& Result) {
     // ASCII, by far the most common, lowered in a copy up to the first other byte.
-    std::string Result = Text;
+    Result.assign(Text);
     size_t Pos = 0;
     for (; Pos < Result.size(); ++Pos) {
         const unsigned char Byte = static_cast<unsigned char>(Result[Pos]);
         if (Byte >= 0x80) break;
         if (Byte >= 'A' && Byte <= 'Z') Result[Pos] = static_cast<char>(Byte + 0x20);
     }
-    if (Pos == Result.size()) return Result;
+    if (Pos == Result.size()) return;
     Result.resize(Pos);
     while (Pos < Text.size()) {
         // ASCII, by far the most common, lowered in place without decoding.
@@ -406,7 +412,6 @@ std::string LowerText(const std::string& Text) {
             Result.append(Text, Pos, Length);
         Pos += Length;
     }
-    return Result;
 }
 
 size_t CharLength(const std::string& Text) {

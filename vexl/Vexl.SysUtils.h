@@ -174,6 +174,8 @@ std::string AsciiLower(std::string Text);
 // so lowering never changes the length of a text; other code points and ill-formed bytes
 // are kept as they are.
 std::string LowerText(const std::string& Text);
+// LowerText written into Out (its room reused); Out must not be Text.
+void LowerTextInto(const std::string& Text, std::string& Out);
 // Leading and trailing characters with codes up to 32 removed.
 std::string Trim(const std::string& Text);
 std::string TrimLeft(const std::string& Text);
