@@ -3,6 +3,11 @@
 namespace vexl {
 
 TVexlCalculatorStrings::TVexlCalculatorStrings() {
+    static const TVexlCalculatorStrings BuiltIn{TBuildTag{}};
+    ShareEntries(BuiltIn);
+}
+
+TVexlCalculatorStrings::TVexlCalculatorStrings(TBuildTag) {
     // International English: every key, in table order.
     AddText(elEnglishInt, ectACKey, "AC");
     AddText(elEnglishInt, ectANDKey, "and");

@@ -170,11 +170,16 @@ enum TVexlResCalc {
 };
 inline constexpr int VexlResCalcCount = 156;
 
-// The calculator table, filled with every entry when it is created. Every calculator
-// engine owns one.
+// The calculator table, holding every entry when it is created. Every calculator engine
+// owns one and may change its texts for itself; the built-in texts are made once and
+// shared by every table until it changes one.
 class TVexlCalculatorStrings : public TVexlStringTable<TVexlResCalc> {
 public:
     TVexlCalculatorStrings();
+
+private:
+    struct TBuildTag {};
+    explicit TVexlCalculatorStrings(TBuildTag);
 };
 using TVexlCalcEvent = TVexlCalculatorStrings::TNameEvent;
 

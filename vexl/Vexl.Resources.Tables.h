@@ -9,7 +9,9 @@
 //     public:
 //         TMyStrings() { AddTexts(EnglishTexts, Translations); }
 //     };
-// and the unit gives the one shared table with SharedTable<TMyStrings>().
+// and the unit gives the one shared table with SharedTable<TMyStrings>(). A table that
+// every owner may change for itself (the calculator's) starts from one built copy with
+// ShareEntries instead: the entries are shared until an owner changes one.
 // The entry of key k in language L is stored under L * 1000 + k, so a key's ordinal
 // must stay below 1000.
 #pragma once
@@ -19,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -51,7 +54,7 @@ public:
 
     // Adds the text of Key in Language; a text already there is replaced.
     void AddText(TVexlLanguage Language, TKey Key, std::string Text) {
-        FStrings[VexlTextIndex(Language, static_cast<int>(Key))] = std::move(Text);
+        OwnEntries()[VexlTextIndex(Language, static_cast<int>(Key))] = std::move(Text);
     }
     // Same as AddText: sets (or replaces) the text of Key in Language.
     void SetText(TVexlLanguage Language, TKey Key, std::string Text) {
@@ -70,21 +73,23 @@ public:
     }
     // Removes the entry of Key in Language; nothing when there is none.
     void RemoveText(TVexlLanguage Language, TKey Key) {
-        FStrings.erase(VexlTextIndex(Language, static_cast<int>(Key)));
+        if (HasText(Language, Key))
+            OwnEntries().erase(VexlTextIndex(Language, static_cast<int>(Key)));
     }
     // Whether the table holds an entry of its own for Key in Language.
     bool HasText(TVexlLanguage Language, TKey Key) const {
-        return FStrings.count(VexlTextIndex(Language, static_cast<int>(Key))) != 0;
+        return FStrings && FStrings->count(VexlTextIndex(Language, static_cast<int>(Key))) != 0;
     }
     // The number of entries of Language.
     int TextCount(TVexlLanguage Language) const {
         int Count = 0;
-        for (const auto& Entry : FStrings)
-            if (Entry.first / 1000 == static_cast<int32_t>(Language)) ++Count;
+        if (FStrings)
+            for (const auto& Entry : *FStrings)
+                if (Entry.first / 1000 == static_cast<int32_t>(Language)) ++Count;
         return Count;
     }
     // The number of entries of all languages.
-    int TextCount() const { return static_cast<int>(FStrings.size()); }
+    int TextCount() const { return FStrings ? static_cast<int>(FStrings->size()) : 0; }
 
     // The text of Key in Language: the language's own entry, else (for any language but
     // international English) the international English entry, else blank; then the name
@@ -98,13 +103,30 @@ public:
 
     TNameEvent OnGetName;
 
+protected:
+    // Starts this table with the entries of Source (not its name event). They stay
+    // shared until either table changes one; the change copies them first.
+    void ShareEntries(const TVexlStringTable& Source) { FStrings = Source.FStrings; }
+
 private:
+    using TEntries = std::unordered_map<int32_t, std::string>;
+
     std::string Lookup(TVexlLanguage Language, TKey Key) const {
-        auto It = FStrings.find(VexlTextIndex(Language, static_cast<int>(Key)));
-        return It == FStrings.end() ? std::string() : It->second;
+        if (!FStrings) return std::string();
+        auto It = FStrings->find(VexlTextIndex(Language, static_cast<int>(Key)));
+        return It == FStrings->end() ? std::string() : It->second;
+    }
+    // The entries, this table's alone: made when there are none, copied when shared. A
+    // set shared with the built copy is never alone (that copy keeps its reference).
+    TEntries& OwnEntries() {
+        if (!FStrings)
+            FStrings = std::make_shared<TEntries>();
+        else if (FStrings.use_count() > 1)
+            FStrings = std::make_shared<TEntries>(*FStrings);
+        return *FStrings;
     }
 
-    std::unordered_map<int32_t, std::string> FStrings;
+    std::shared_ptr<TEntries> FStrings;
 };
 
 // The one shared instance of a table, made on first use.

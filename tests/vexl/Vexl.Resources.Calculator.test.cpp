@@ -242,4 +242,32 @@ TEST(CalculatorStrings, NameEventMayReplaceTheText) {
     EXPECT_EQ(Seen, (std::vector<std::string>{"5:2:Lommeregner", "5:34:Fejl!", "6:138:Value"}));
 }
 
+TEST(CalculatorStrings, EachTableChangesItsTextsForItselfOnly) {
+    // Every engine's table starts from the same built-in texts; a change made through one
+    // must reach neither the others nor the tables made after it.
+    TVexlCalculatorStrings First;
+    TVexlCalculatorStrings Second;
+    First.SetText(elEnglishInt, ectErrorMsg, "Oops");
+    First.AddText(elUSER, ectDegAbbrev, "Grd");
+    First.RemoveText(elDanish, ectErrorMsg);
+    Second.RemoveText(elEnglishInt, ectSinPaper);
+
+    EXPECT_EQ(First.GetName(elEnglishInt, ectErrorMsg), "Oops");
+    EXPECT_EQ(First.GetName(elUSER, ectDegAbbrev), "Grd");
+    EXPECT_EQ(First.GetName(elDanish, ectErrorMsg), "Oops"); // falls back to its English
+    EXPECT_EQ(First.GetName(elEnglishInt, ectSinPaper), "sin");
+    EXPECT_EQ(Second.GetName(elEnglishInt, ectErrorMsg), "Error!");
+    EXPECT_EQ(Second.GetName(elDanish, ectErrorMsg), "Fejl!");
+    EXPECT_FALSE(Second.HasText(elUSER, ectDegAbbrev));
+    EXPECT_EQ(Second.GetName(elEnglishInt, ectSinPaper), "");
+    EXPECT_EQ(Second.TextCount(elEnglishInt), VexlResCalcCount - 1);
+
+    const TVexlCalculatorStrings Later;
+    EXPECT_EQ(Later.GetName(elEnglishInt, ectErrorMsg), "Error!");
+    EXPECT_EQ(Later.GetName(elDanish, ectErrorMsg), "Fejl!");
+    EXPECT_EQ(Later.GetName(elEnglishInt, ectSinPaper), "sin");
+    EXPECT_FALSE(Later.HasText(elUSER, ectDegAbbrev));
+    EXPECT_EQ(Later.TextCount(elEnglishInt), VexlResCalcCount);
+}
+
 } // namespace
