@@ -189,7 +189,17 @@ private:
     bool FEnded = false;
 };
 
-TEST(CliPrompt, UpArrowRecallsThePreviousLineForEditing) {
+// Every test here drives the line editor. A quillon-cli built without libedit's header
+// (Debian: libedit-dev; ./test installs it) reads plain lines, so the tests are skipped.
+class CliPrompt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QUILLON_CLI_LINE_EDITOR)
+            GTEST_SKIP() << "quillon-cli was built without the line editor (libedit-dev)";
+    }
+};
+
+TEST_F(CliPrompt, UpArrowRecallsThePreviousLineForEditing) {
     TConfigHome Home;
     TPromptSession S(Home);
     S.Type("2+3\r");
@@ -204,7 +214,7 @@ TEST(CliPrompt, UpArrowRecallsThePreviousLineForEditing) {
     EXPECT_EQ(S.ExitStatus(), 0) << S.Output();
 }
 
-TEST(CliPrompt, ErrorMarkIsFollowedByTheReason) {
+TEST_F(CliPrompt, ErrorMarkIsFollowedByTheReason) {
     struct TCase {
         const char* Line;
         const char* Reason;
@@ -232,7 +242,7 @@ TEST(CliPrompt, ErrorMarkIsFollowedByTheReason) {
     EXPECT_NE(S.Output().find("4.0000\r\n> "), std::string::npos) << S.Output();
 }
 
-TEST(CliPrompt, ReportBlockAlreadyNamesTheErrorSoNoReasonIsAdded) {
+TEST_F(CliPrompt, ReportBlockAlreadyNamesTheErrorSoNoReasonIsAdded) {
     TConfigHome Home;
     TPromptSession S(Home, {"--report"});
     S.Type("1/0\r");
@@ -242,7 +252,7 @@ TEST(CliPrompt, ReportBlockAlreadyNamesTheErrorSoNoReasonIsAdded) {
     EXPECT_EQ(Count(S.Output(), "Division by Zero"), 1u) << S.Output();
 }
 
-TEST(CliPrompt, HelpListsTheReaderWordsTheSettingsAndHowToLeave) {
+TEST_F(CliPrompt, HelpListsTheReaderWordsTheSettingsAndHowToLeave) {
     TConfigHome Home;
     TPromptSession S(Home);
     for (const char* Ask : {"help", "?"}) {
@@ -275,7 +285,7 @@ TEST(CliPrompt, HelpListsTheReaderWordsTheSettingsAndHowToLeave) {
     EXPECT_EQ(S.ExitStatus(), 0) << S.Output();
 }
 
-TEST(CliPrompt, SettingsSwitchAtThePromptAndBadValuesAreRefused) {
+TEST_F(CliPrompt, SettingsSwitchAtThePromptAndBadValuesAreRefused) {
     struct TCase {
         const char* Line;
         const char* Shows;
@@ -311,7 +321,7 @@ TEST(CliPrompt, SettingsSwitchAtThePromptAndBadValuesAreRefused) {
     EXPECT_EQ(S.ExitStatus(), 0) << S.Output();
 }
 
-TEST(CliPrompt, CtrlCDropsTheLineBeingTypedAndTheProgramGoesOn) {
+TEST_F(CliPrompt, CtrlCDropsTheLineBeingTypedAndTheProgramGoesOn) {
     TConfigHome Home;
     TPromptSession S(Home);
     // With the cursor moved into the line, the rest of it is still shown before "^C".
@@ -325,7 +335,7 @@ TEST(CliPrompt, CtrlCDropsTheLineBeingTypedAndTheProgramGoesOn) {
     EXPECT_EQ(FileLines(Home.HistoryFile()), (std::vector<std::string>{"1+1", "quit"}));
 }
 
-TEST(CliPrompt, CtrlDQuitAndExitEndTheProgram) {
+TEST_F(CliPrompt, CtrlDQuitAndExitEndTheProgram) {
     for (const std::string& Ending : {std::string(CtrlD), std::string("quit\r"),
                                       std::string("exit\r"), std::string("  QUIT \r")}) {
         TConfigHome Home;
@@ -337,7 +347,7 @@ TEST(CliPrompt, CtrlDQuitAndExitEndTheProgram) {
     }
 }
 
-TEST(CliPrompt, CtrlDInsideALineDeletesInsteadOfEnding) {
+TEST_F(CliPrompt, CtrlDInsideALineDeletesInsteadOfEnding) {
     TConfigHome Home;
     TPromptSession S(Home);
     // Cursor on the "9" of "129": Ctrl-D deletes it, leaving 12.
@@ -347,7 +357,7 @@ TEST(CliPrompt, CtrlDInsideALineDeletesInsteadOfEnding) {
     EXPECT_EQ(S.ExitStatus(), 0) << S.Output();
 }
 
-TEST(CliPrompt, HistoryIsWrittenAndReadBackInTheNextRun) {
+TEST_F(CliPrompt, HistoryIsWrittenAndReadBackInTheNextRun) {
     TConfigHome Home;
     {
         TPromptSession S(Home);
@@ -378,7 +388,7 @@ TEST(CliPrompt, HistoryIsWrittenAndReadBackInTheNextRun) {
     EXPECT_EQ(Lines.back(), "quit");
 }
 
-TEST(CliPrompt, HistoryKeepsTheNewestThousandLines) {
+TEST_F(CliPrompt, HistoryKeepsTheNewestThousandLines) {
     TConfigHome Home;
     fs::create_directories(Home.HistoryFile().parent_path());
     {
@@ -401,7 +411,7 @@ TEST(CliPrompt, HistoryKeepsTheNewestThousandLines) {
     EXPECT_EQ(Lines.back(), "2*2");
 }
 
-TEST(CliPrompt, HistoryFileThatCannotBeReadIsLeftAlone) {
+TEST_F(CliPrompt, HistoryFileThatCannotBeReadIsLeftAlone) {
     TConfigHome Home;
     fs::create_directories(Home.HistoryFile().parent_path());
     // Larger than the program reads: not a history it may rewrite.
@@ -419,7 +429,7 @@ TEST(CliPrompt, HistoryFileThatCannotBeReadIsLeftAlone) {
     EXPECT_TRUE(ReadFile(Home.HistoryFile()) == Big);
 }
 
-TEST(CliPrompt, UnwritableDataFolderLeavesThePromptWorking) {
+TEST_F(CliPrompt, UnwritableDataFolderLeavesThePromptWorking) {
     TConfigHome Home;
     // A file where the data folder should be: the history cannot be written.
     { std::ofstream Out(Home.Path() / "QuillonPro"); }
@@ -436,7 +446,7 @@ TEST(CliPrompt, UnwritableDataFolderLeavesThePromptWorking) {
 
 // The line editor is loaded for the prompt only: the dynamic loader's trace names it for
 // a session on a terminal and never for piped input.
-TEST(CliPrompt, PipedInputNeverLoadsTheLineEditor) {
+TEST_F(CliPrompt, PipedInputNeverLoadsTheLineEditor) {
     TConfigHome Home;
     const std::string Command = std::string("printf '1+1\\n' | XDG_CONFIG_HOME='") +
                                 Home.Path().string() + "' LD_DEBUG=files '" + QUILLON_CLI +
