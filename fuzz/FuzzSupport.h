@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace fuzz {
 
@@ -35,10 +36,16 @@ void NoEscape(F&& Body) {
     }
 }
 
-// Whether a text shows an infinity or a NaN.
-inline bool ShowsNonFinite(const std::string& Text) {
-    const std::string Lower = vexl::AsciiLower(Text);
-    return Lower.find("inf") != std::string::npos || Lower.find("nan") != std::string::npos;
+// Whether a text shows an infinity or a NaN: "inf" or "nan", its letters in any case. The
+// engine's checks run it after every key on every trail line, so it reads in place.
+inline bool ShowsNonFinite(std::string_view Text) {
+    auto Lower = [](char Ch) { return Ch >= 'A' && Ch <= 'Z' ? static_cast<char>(Ch + 32) : Ch; };
+    for (size_t I = 0; I + 3 <= Text.size(); ++I) {
+        const char First = Lower(Text[I]);
+        if (First == 'i' && Lower(Text[I + 1]) == 'n' && Lower(Text[I + 2]) == 'f') return true;
+        if (First == 'n' && Lower(Text[I + 1]) == 'a' && Lower(Text[I + 2]) == 'n') return true;
+    }
+    return false;
 }
 
 // The first of the engine's invariants that does not hold, blank when all do: the
