@@ -81,6 +81,34 @@ TEST_F(NumericTest, AcceptedCharacters) {
     }
 }
 
+// Delete and Shift+Delete (cut) stay the line edit's own in edits that take only some
+// characters, with the text DEL (127) an X11 keyboard gives the Delete key.
+TEST_F(NumericTest, DeleteAndShiftDeleteWithTheTextX11Sends) {
+    struct Case {
+        const char* Name;
+        QLineEdit* Edit;
+        const char* Typed;
+    };
+    const Case Cases[] = {{"int", Int, "123"},
+                          {"int64", Int64Ed, "456"},
+                          {"float", Float, "1.5"},
+                          {"hex", Hex, "ABC"}};
+    const QString Del(QChar(0x7F));
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FocusByTab(C.Edit);
+        Retype(C.Edit, C.Typed);
+        ASSERT_EQ(Shown(C.Edit), C.Typed);
+        C.Edit->setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, C.Edit, Qt::Key_Delete, Del, Qt::NoModifier);
+        EXPECT_EQ(Shown(C.Edit), std::string(C.Typed + 1));
+        C.Edit->setSelection(0, 1);
+        QTest::sendKeyEvent(QTest::Click, C.Edit, Qt::Key_Delete, Del, Qt::ShiftModifier);
+        EXPECT_EQ(Shown(C.Edit), std::string(C.Typed + 2));
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), std::string(1, C.Typed[1]));
+    }
+}
+
 TEST_F(NumericTest, DecimalSeparatorFollowsTheFormatter) {
     Float->SetFormatter(Formatter.get());
     Formatter->FormatSettings()->SetUseRegional(false);

@@ -260,7 +260,9 @@ bool TVexlBaseEdit::ProcessKey(char32_t Key) {
         SetNull(true);
         return true;
     }
-    if (FReadOnly || Key < 32) return false;
+    // Control characters are no input: X11 gives the Delete key the text DEL (127), and
+    // Delete and Shift+Delete (cut) belong to the line edit.
+    if (FReadOnly || Key < 32 || Key == 127) return false;
     if (!IsValidChar(QString::fromUcs4(&Key, 1))) return true;
     if (FNull) LeaveNullForInput();
     return false;

@@ -178,7 +178,9 @@ void TVexlBaseMemo::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
+    // X11 gives the Delete key the text DEL (127): no character typed.
     const bool Printable = !Typed.isEmpty() && Typed.at(0).unicode() >= 32 &&
+                           Typed.at(0).unicode() != 127 &&
                            !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool NewLine = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     if (FNull && !FReadOnly && (Printable || NewLine)) LeaveNullForInput();
