@@ -34,6 +34,9 @@ TToolForm::TToolForm(TGeneralDM& DM, QWidget* Parent, const QString& Caption, in
     : QDialog(Parent), FDM(DM), FHelpContext(HelpContext) {
     setWindowTitle(Caption);
     setModal(true);
+    // Set before the dialog is shown: changing a shown window's flags hides it, and hiding
+    // a dialog ends its exec() as if it had been cancelled.
+    setWindowFlag(Qt::WindowStaysOnTopHint, DM.DS().Preferences.StayOnTop);
     // Busy until the first activation.
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
@@ -106,7 +109,18 @@ TToolForm::~TToolForm() {
 
 void TToolForm::AddShortcut(Qt::Key AltKey, QPushButton* Button) {
     auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | AltKey), this);
-    connect(Shortcut, &QShortcut::activated, Button, &QPushButton::click);
+    // A click takes the focus, so the edit being typed in is left (its text read) before
+    // the button acts; the key leaves the focus where it is, so it leaves the edit itself.
+    // A text the edit refuses is reported and the button does nothing.
+    connect(Shortcut, &QShortcut::activated, this, [this, Button] {
+        try {
+            LeaveFocusedEdit();
+        } catch (const vexl::Exception& E) {
+            vexl::ReportEditError(this, E);
+            return;
+        }
+        Button->click();
+    });
 }
 
 QPushButton* TToolForm::AddToolButton(const char* Name, const char* Caption, const char* Hint,
@@ -182,12 +196,6 @@ void TToolForm::FirstActivation() {
     First = false;
     QApplication::restoreOverrideCursor();
     const TPreferences& Prefs = FDM.DS().Preferences;
-    const bool OnTop = Prefs.StayOnTop;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != OnTop) {
-        const bool Visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, OnTop);
-        if (Visible) show();
-    }
     UpdateHints();
     const QFont Font(QString::fromStdString(Prefs.Font), Prefs.FontSize > 0 ? Prefs.FontSize : 9);
     setFont(Font);

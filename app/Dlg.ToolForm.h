@@ -7,11 +7,12 @@
 //    "Cancel", and the dialog's own Alt+letter buttons likewise. Enter anywhere in the
 //    dialog clicks "Transfer": the frame pushes its handler on the main window's Enter
 //    stack while it lives and pops it when it goes.
-//  * Before accepting, the edit that has the focus is left (its exit processing runs), so
-//    a value typed and not yet left still counts.
-//  * The first activation (or the first show where no window manager activates it) makes
-//    the window topmost or not by "StayOnTop", shows the hints as rich-text tool tips or
-//    not by "Hint State", takes "Font" / "FontSize", and sizes the window to its content.
+//  * Before accepting, and before an Alt+letter button acts, the edit that has the focus
+//    is left (its exit processing runs), so a value typed and not yet left still counts.
+//  * The window is topmost or not by "StayOnTop" from the start. The first activation (or
+//    the first show where no window manager activates it) shows the hints as rich-text
+//    tool tips or not by "Hint State", takes "Font" / "FontSize", and sizes the window to
+//    its content.
 //  * "Help" hands the dialog's help context number to ToolHelpHandler().
 #pragma once
 
@@ -87,8 +88,8 @@ protected:
     void SetupEdit(vexl::TVexlBaseEdit* Edit, const char* Name);
     // A control's hint, shown as a tool tip while hints are on.
     void SetHint(QWidget* Control, const char* Hint);
-    // Runs Action after leaving the edit that has the focus; when Action throws a library
-    // error it is reported as the edits report theirs.
+    // Runs Action; when it throws a library error, the error is reported as the edits report
+    // theirs.
     void Guarded(const std::function<void()>& Action);
     // Dialog hooks.
     virtual void ClearClick() {}

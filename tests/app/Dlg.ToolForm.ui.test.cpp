@@ -13,6 +13,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace apptest {
 namespace {
@@ -92,6 +93,71 @@ TEST_F(ToolFormTest, PreferencesOfTheFirstActivation) {
             ClickOn(D, "CancelBtn");
         });
         quillon::HexadecimalClick(*Form);
+    }
+}
+
+// With stay-on-top on or off, a tool dialog stays open until the user closes it, and its
+// window is topmost as the preference says.
+TEST_F(ToolFormTest, DialogsWaitForTheUserWithStayOnTopEitherWay) {
+    for (const bool OnTop : {false, true}) {
+        SCOPED_TRACE(OnTop ? "stay on top" : "not on top");
+        DS->Preferences.StayOnTop = OnTop;
+        Type("a");
+        Type("7");
+        bool Driven = false;
+        // Later than the first activation: the dialog has run its own start by then.
+        QTimer::singleShot(300, Form.get(), [&] {
+            auto* D = qobject_cast<TToolForm*>(QApplication::activeModalWidget());
+            if (!D) return;
+            Driven = true;
+            EXPECT_TRUE(D->isVisible());
+            EXPECT_EQ(D->windowFlags().testFlag(Qt::WindowStaysOnTopHint), OnTop);
+            D->ExitBtn->click();
+        });
+        quillon::HexadecimalClick(*Form);
+        QTest::qWait(400); // the timer has fired either way
+        EXPECT_TRUE(Driven) << "the dialog closed before the user did anything";
+        EXPECT_EQ(Engine().GetAsFloat(), 7);
+    }
+}
+
+// An Alt+letter button acts on the text being typed in the edit that has the focus, as a
+// click on it (which takes the focus from the edit) does.
+TEST_F(ToolFormTest, AltLetterButtonsActOnTheTextBeingTyped) {
+    struct TCase {
+        void (*Open)(quillon::TMainForm&);
+        const char* Edit;
+        const char* Typed;
+        Qt::Key Letter;
+        const char* Shows;    // the edit that shows the result
+        const char* Expected; // how its text starts
+    };
+    const TCase Cases[] = {
+        {&quillon::FractionsClick, "ImproperFraction", "10/4", Qt::Key_R, "ImproperFraction",
+         "5/2"},
+        {&quillon::FractionsClick, "ImproperFraction", "3/4", Qt::Key_I, "ImproperFraction", "4/3"},
+        {&quillon::FractionsClick, "DecimalValue", "0.5", Qt::Key_U, "ImproperFraction", "1/2"},
+        {&quillon::HexadecimalClick, "HexEdit", "FF", Qt::Key_U, "IntEdit", "255"},
+        {&quillon::DMSBtnClick, "Degrees", "45", Qt::Key_U, "Radians", "0.785"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Edit) + " " + C.Typed);
+        Type("a");
+        Type("0.75");
+        std::string Shown;
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            auto* Edit = Find<QLineEdit>(D, C.Edit);
+            ASSERT_NE(Edit, nullptr);
+            Edit->setFocus();
+            Edit->selectAll();
+            QTest::keyClicks(Edit, QString::fromUtf8(C.Typed));
+            QTest::keyClick(Edit, C.Letter, Qt::AltModifier);
+            EXPECT_EQ(D.focusWidget(), Edit); // the key leaves the focus where it was
+            Shown = TextOf(D, C.Shows);
+            ClickOn(D, "CancelBtn");
+        });
+        C.Open(*Form);
+        EXPECT_EQ(Shown.substr(0, std::string(C.Expected).size()), C.Expected) << Shown;
     }
 }
 
