@@ -3,6 +3,7 @@
 #include "Main.Keys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -153,8 +154,11 @@ protected:
             const auto* Key = static_cast<QKeyEvent*>(Event);
             if (Key->key() == Qt::Key_F1 && Key->modifiers() == Qt::NoModifier &&
                 Watched->isWidgetType()) {
-                QWidget* Focus = QApplication::focusWidget();
-                ShowHelp(HelpContextOf(Focus ? Focus : static_cast<QWidget*>(Watched)));
+                // The focused control of the window the key went to (a dialog's "Help"
+                // button sends its F1 to the dialog itself).
+                auto* Target = static_cast<QWidget*>(Watched);
+                QWidget* Focus = Target->window()->focusWidget();
+                ShowHelp(HelpContextOf(Focus ? Focus : Target));
                 return true;
             }
         }
@@ -202,6 +206,8 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Quillon Pro Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Help left open does not keep the program running once the calculator is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 560);
 
     FBack = new QToolButton(this);
@@ -295,9 +301,36 @@ THelpWindow* HelpWindow() {
     return TheHelpWindow();
 }
 
+namespace {
+
+// A modal dialog blocks every window of the program that is not its own. While one is open
+// the help window is made a window of that dialog, so it can be read, scrolled and closed
+// beside it; when the dialog closes, the help window goes to the next modal dialog out, or
+// stands alone again, where it was and as it was.
+void FollowModal(THelpWindow* Window, QWidget* Modal) {
+    if (Window->parentWidget() == Modal) return;
+    const bool Shown = Window->isVisible();
+    const QPoint At = Window->pos();
+    Window->setParent(Modal, Qt::Window);
+    Window->move(At);
+    if (Shown) Window->show();
+    if (auto* Dialog = qobject_cast<QDialog*>(Modal))
+        QObject::connect(
+            Dialog, &QDialog::finished, Window,
+            [Window, Dialog] {
+                if (Window->parentWidget() != Dialog) return;
+                QWidget* Next = QApplication::activeModalWidget();
+                FollowModal(Window, Next == Dialog ? nullptr : Next);
+            },
+            Qt::SingleShotConnection);
+}
+
+} // namespace
+
 void ShowHelp(int Context) {
     QPointer<THelpWindow>& Window = TheHelpWindow();
     if (!Window) Window = new THelpWindow;
+    FollowModal(Window, QApplication::activeModalWidget());
     Window->Open(HelpUrlFor(Context));
     Window->show();
     Window->raise();

@@ -5,11 +5,13 @@
 #include "MainTestSupport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +157,76 @@ TEST_F(HelpTest, F1ShiftF1HelpKeyAndMenuOpenTheirPages) {
     EXPECT_TRUE(Shortcuts->isEnabled());
     Shortcuts->trigger();
     EXPECT_EQ(PageTitle(), QStringLiteral("Keyboard shortcuts"));
+}
+
+namespace {
+
+// Whether the help window is blocked by a modal dialog, as the application tells it.
+class TBlockedWatch : public QObject {
+public:
+    TBlockedWatch() { qApp->installEventFilter(this); }
+    ~TBlockedWatch() override { qApp->removeEventFilter(this); }
+    bool Blocked = false;
+    bool Told = false; // whether the application said either way
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        THelpWindow* Help = HelpWindow();
+        if (Help && (Watched == Help || Watched == Help->windowHandle()) &&
+            (Event->type() == QEvent::WindowBlocked || Event->type() == QEvent::WindowUnblocked)) {
+            Blocked = Event->type() == QEvent::WindowBlocked;
+            Told = true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Help opened from a modal dialog can be used beside it (a modal dialog blocks the program's
+// other windows), and stays open, where it was, once the dialog has closed.
+TEST_F(HelpTest, HelpFromAModalDialogIsUsableAndOutlivesIt) {
+    // Help already open before the dialog: blocked by it at first.
+    ShowHelp(HelpContents);
+    TBlockedWatch Watch;
+    QDialog Dialog(Form.get());
+    bool Ran = false;
+    QPoint At;
+    QTimer::singleShot(0, &Dialog, [&] {
+        Ran = true;
+        EXPECT_TRUE(Watch.Told && Watch.Blocked) << "the dialog did not block the help window";
+        ShowHelp(HelpKeys);
+        QApplication::processEvents();
+        EXPECT_FALSE(Watch.Blocked);
+        EXPECT_TRUE(HelpWindow()->isVisible());
+        EXPECT_EQ(PageTitle(), QStringLiteral("The keys"));
+        At = HelpWindow()->pos();
+        Dialog.reject();
+    });
+    Dialog.exec();
+    ASSERT_TRUE(Ran);
+    ASSERT_NE(HelpWindow(), nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->parentWidget(), nullptr);
+    EXPECT_EQ(HelpWindow()->pos(), At);
+    EXPECT_EQ(PageTitle(), QStringLiteral("The keys"));
+}
+
+// The help window left open does not keep the program running once the calculator closes:
+// the application's loop ends with the calculator's window (and closes the help window).
+TEST_F(HelpTest, HelpLeftOpenDoesNotKeepTheProgramRunning) {
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    ShowHelp(HelpKeys);
+    bool StillRunning = false;
+    QTimer::singleShot(0, Form.get(), [this] { Form->close(); });
+    QTimer Limit;
+    Limit.setSingleShot(true);
+    QObject::connect(&Limit, &QTimer::timeout, [&] {
+        StillRunning = true;
+        QCoreApplication::quit();
+    });
+    Limit.start(3000);
+    QApplication::exec();
+    EXPECT_FALSE(StillRunning);
 }

@@ -2,7 +2,8 @@
 # End-to-end test of the desktop calculator: starts the built program in its own Xvfb with a
 # temporary HOME, types keys with xdotool, reads the X clipboard with xclip, closes with
 # Ctrl+X, checks the preferences file written to disk, starts again and checks that the
-# preferences were applied. Prints the time from launch to the window being mapped.
+# preferences were applied, and that the program ends with its window while help is open.
+# Prints the time from launch to the window being mapped.
 # Usage: desktop.sh <path to quillon>
 set -euo pipefail
 app=$1
@@ -108,5 +109,16 @@ xdotool key KP_Enter
 xdotool key ctrl+Insert
 sleep 0.3
 [ "$(clip)" = "0.25 " ] || fail "clipboard after 1/4: '$(clip)'"
+
+# Help left open does not keep the program running once the calculator is closed.
+xdotool key F1
+help_win=""
+for _ in $(seq 200); do
+    help_win=$(xdotool search --onlyvisible --name '^Quillon Pro Help$' 2>/dev/null | head -n1 || true)
+    [ -n "$help_win" ] && break
+    sleep 0.05
+done
+[ -n "$help_win" ] || fail "F1 opened no help window"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
 stop_app
 echo "desktop end-to-end: OK"
