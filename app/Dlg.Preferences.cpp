@@ -4,6 +4,7 @@
 #include "General.DM.Ui.h"
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
+#include "Main.Help.h"
 #include "Main.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.VCL.Edits.Numeric.h"
@@ -132,9 +133,19 @@ QGroupBox* RadioGroup(const char* Name, const char* Title, const std::vector<con
 
 } // namespace
 
+void ShowPreferencesNotSaved(const TGeneralDM& DM, QWidget* Owner) {
+    ShowWarning(QStringLiteral("Warning"),
+                QStringLiteral("The preferences could not be saved to \"%1\".")
+                    .arg(Q(DM.DS().PreferencesFile)),
+                Owner);
+}
+
 std::function<void(TMainForm&)> RestartApplication = [](TMainForm& Form) {
     // The new instance must read what this one changed: save before starting it.
-    Form.Shutdown();
+    if (!Form.Shutdown()) {
+        ShowPreferencesNotSaved(Form.DM(), &Form);
+        return;
+    }
     QProcess::startDetached(QCoreApplication::applicationFilePath(),
                             QCoreApplication::arguments().mid(1));
     QCoreApplication::quit();
@@ -147,6 +158,8 @@ TPrefForm::TPrefForm(TGeneralDM& DM, QWidget* Owner) : QDialog(Owner), FDM(DM) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("PrefForm"));
     setWindowTitle(QStringLiteral("Quillon Pro Options"));
+    // F1 (and "Help") anywhere in the dialog opens the preferences page.
+    setProperty("helpContext", HelpPreferences);
     OnSave = [this] {
         SavePreferences(FDM);
         try {
@@ -635,6 +648,12 @@ vexl::TVexlSpinEdit* TPrefForm::Spin(const char* Name, const char* Key) {
     S->setMaximumWidth(S->fontMetrics().horizontalAdvance(QString::number(P.Max)) + 48);
     auto Take = [this, S, &P](QWidget*) {
         if (FUpdating) return;
+        if (S->Null()) {
+            // Emptied (Ctrl+N): refused, the spin shows the value in force again.
+            QApplication::beep();
+            S->SetValue(P.GetInt(FDM));
+            return;
+        }
         const int Value = S->CheckValue(S->Value());
         if (Value == P.GetInt(FDM)) return;
         P.SetInt(FDM, Value);
@@ -782,10 +801,7 @@ void TPrefForm::SaveBtnClick() {
         ShowWarning(QStringLiteral("Information"), QStringLiteral("Preferences have been saved!"),
                     this);
     else
-        ShowWarning(QStringLiteral("Warning"),
-                    QStringLiteral("The preferences could not be saved to \"%1\".")
-                        .arg(Q(FDM.DS().PreferencesFile)),
-                    this);
+        ShowPreferencesNotSaved(FDM, this);
 }
 
 void TPrefForm::CheckWebsiteBtnClick() {

@@ -198,7 +198,12 @@ private:
 void ExecutePreferences(TMainForm& Form, TPrefPage Page = ppDetails);
 
 // Saves the preferences (the main window's shutdown work), starts a new instance of the
-// executable and ends this one through the normal shutdown. Tests replace it.
+// executable and ends this one through the normal shutdown. When the preferences cannot be
+// saved, says so and keeps this instance running: a new one would not see the changes.
+// Tests replace it.
 extern std::function<void(TMainForm&)> RestartApplication;
+
+// Tells the user that the preferences file could not be written.
+void ShowPreferencesNotSaved(const TGeneralDM& DM, QWidget* Owner = nullptr);
 
 } // namespace quillon

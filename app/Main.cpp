@@ -620,8 +620,8 @@ bool TMainForm::SaveState() {
 
 bool TMainForm::Shutdown() {
     if (FShutdownDone) return true;
-    FShutdownDone = true;
-    return SaveState();
+    FShutdownDone = SaveState();
+    return FShutdownDone;
 }
 
 bool TMainForm::event(QEvent* Event) {

@@ -77,7 +77,8 @@ public:
     // disk (nothing before the start-up work has read them). False when the file could not
     // be written.
     bool SaveState();
-    // SaveState once, at the end of the run; later calls do nothing.
+    // SaveState at the end of the run. Once it has succeeded later calls do nothing; after
+    // a failure the next call tries again.
     bool Shutdown();
 
     // Presses a key of the key table by its name, as a click does.

@@ -1,6 +1,8 @@
 // The program entry of the desktop calculator: the application (title "Quillon Pro"), the
 // data module, the main window, the message loop; at the end the window's position and every
-// preference are saved and the data module writes the preferences file.
+// preference are saved and the data module writes the preferences file (the user is told
+// when it cannot be written).
+#include "Dlg.Preferences.h"
 #include "General.DM.Ui.h"
 #include "General.DM.h"
 #include "General.DS.h"
@@ -33,7 +35,8 @@ int main(int argc, char* argv[]) {
                      [&Form] { Form->Shutdown(); });
     Form->show();
     const int Result = App.exec();
-    Form->Shutdown();
+    // Settings that could not be written are not lost without a word.
+    if (!Form->Shutdown()) quillon::ShowPreferencesNotSaved(*DM);
     Form.reset();
     DM.reset(); // the store writes the buffered preferences file
     return Result;

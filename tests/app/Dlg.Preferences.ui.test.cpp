@@ -7,6 +7,7 @@
 #include "General.DM.Ui.h"
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
+#include "Main.Help.h"
 #include "Main.Menus.h"
 #include "MainTestSupport.h"
 #include "UiTestSupport.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -191,6 +193,31 @@ TEST_F(PreferencesDialogTest, SpinsTakeTheirValueOnExitAndAtEachArrowClick) {
         EXPECT_EQ(Prefs().HintPause, 900);
         EXPECT_EQ(Prefs().HintHidePause, 7000);
         EXPECT_EQ(Prefs().HintShortPause, 70);
+    });
+}
+
+// A spin emptied with Ctrl+N is refused when left: the preference keeps its value and the
+// spin shows it again.
+TEST_F(PreferencesDialogTest, AnEmptiedSpinShowsTheValueInForceAgain) {
+    struct TCase {
+        const char* Spin;
+        const char* Key;
+    };
+    const TCase Cases[] = {
+        {"PauseSE", "Hint Pause"}, {"DefSizeSE", "FontSize"}, {"PaperHeightSE", "PaperLines"}};
+    WithDialog([&](TPrefForm* D) {
+        for (const TCase& C : Cases) {
+            SCOPED_TRACE(C.Spin);
+            auto* S = Find<vexl::TVexlSpinEdit>(D, C.Spin);
+            const int Before = PrefInt(C.Key);
+            S->setFocus();
+            QTest::keyClick(S, Qt::Key_N, Qt::ControlModifier);
+            ASSERT_TRUE(S->Null());
+            S->ExitNow();
+            EXPECT_EQ(PrefInt(C.Key), Before);
+            EXPECT_FALSE(S->Null());
+            EXPECT_EQ(S->Value(), Before);
+        }
     });
 }
 
@@ -380,6 +407,23 @@ TEST_F(PreferencesDialogTest, AFailedSaveSaysSo) {
     EXPECT_TRUE(Text.contains(QStringLiteral("could not be saved"))) << Text.toStdString();
     EXPECT_FALSE(Text.contains(QStringLiteral("have been saved")));
     fs::remove_all(PrefsFile());
+}
+
+// F1 and "Help" open the preferences page, wherever the focus is in the dialog.
+TEST_F(PreferencesDialogTest, HelpOpensThePreferencesPage) {
+    WithDialog([&](TPrefForm* D) {
+        Find<QCheckBox>(D, "PrecedenceCB")->setFocus();
+        QTest::keyClick(Find<QCheckBox>(D, "PrecedenceCB"), Qt::Key_F1);
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_TRUE(HelpWindow()->Browser()->source().toString().endsWith(
+            QStringLiteral("preferences.html")))
+            << HelpWindow()->Browser()->source().toString().toStdString();
+        HelpWindow()->Browser()->setSource(QUrl());
+        ClickOn(D->HelpBtn);
+        EXPECT_TRUE(HelpWindow()->Browser()->source().toString().endsWith(
+            QStringLiteral("preferences.html")));
+    });
+    delete HelpWindow();
 }
 
 TEST_F(PreferencesDialogTest, EnterAfterTheSaveMessageClosesTheDialogNotTheCalculatorsEquals) {

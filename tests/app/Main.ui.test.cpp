@@ -364,6 +364,25 @@ TEST_F(MainFormTest, OffScreenPositionIsCentredOnThePrimaryScreen) {
               QPoint(Area.right() - 10, Area.top() + 10));
 }
 
+// A shutdown whose save failed says so, and the next one tries again (the program then warns
+// the user; a restart for a changed preference is not made on a failed save).
+TEST_F(MainFormTest, AFailedShutdownSaveIsReportedAndTriedAgain) {
+    Form->DPSpin->SetValue(7);
+    // A folder where the preferences file should be: the file cannot be written.
+    apptest::fs::remove(PrefsFile());
+    apptest::fs::create_directories(PrefsFile());
+    EXPECT_FALSE(Form->Shutdown());
+    EXPECT_FALSE(Form->Shutdown());
+    apptest::fs::remove_all(PrefsFile());
+    EXPECT_TRUE(Form->Shutdown());
+    EXPECT_EQ(apptest::ParseIni(apptest::ReadFile(PrefsFile())).at("Defaults").at("Decimal Places"),
+              "7");
+    // Done: a later call does not write again.
+    apptest::fs::remove(PrefsFile());
+    EXPECT_TRUE(Form->Shutdown());
+    EXPECT_FALSE(apptest::fs::exists(PrefsFile()));
+}
+
 class OffScreenStartTest : public MainFormTest {
 protected:
     void BeforeStart() override {
