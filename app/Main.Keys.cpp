@@ -74,7 +74,7 @@ const TKeyDef Keys[] = {
     {"AddBtn",            "+",       R::Operator,  6,  3,  1,   A::Engine,         K::Add,                -1, "+",                 false, "Add (+)"},
     {"ConstantsBtn",      "K",       R::Tool,      6,  4,  1,   A::ConstantsMenu,  NoCalcKey,                  -1, nullptr,             false, "Constants (Alt+K)"},
     {"BackSpaceBtn",      "\u2190",  R::Clear,     6,  5,  1,   A::Backspace,      K::Backspace,       -1, nullptr,             false, "Backspace"},
-    {"MemorySubtractBtn", "M\u2212", R::Memory,    6,  6,  1,   A::Memory,         K::MemorySubtract,       -1, " MSub ",            false, "Subtract from memory (F8)"},
+    {"MemorySubtractBtn", "M-",      R::Memory,    6,  6,  1,   A::Memory,         K::MemorySubtract,       -1, " MSub ",            false, "Subtract from memory (F8)"},
 
     {"ZeroBtn",           "0",       R::Digit,     7,  0,  1,   A::Engine,         K::Digit,                   0, "0",                 false, nullptr},
     {"PointBtn",          ".",       R::Digit,     7,  1,  1,   A::DecimalPoint,   K::DecimalSeparator,-1, nullptr,             false, "Decimal separator"},
