@@ -369,6 +369,30 @@ TEST_F(NumericTest, HexGroupedByTheFormatterKeepsEveryDigit) {
     EXPECT_EQ(Hex->AsFixedUInt(), 0x12345678u);
 }
 
+// Hexadecimal as people and programs write it is pasted whole: a prefix or blanks would
+// otherwise push the last digits out of the eight characters the edit holds.
+TEST_F(NumericTest, HexPasteTakesPrefixedAndSpacedNumbers) {
+    const struct {
+        const char* Clipboard;
+        Cardinal Value;
+    } Cases[] = {{"0xDEADBEEF", 0xDEADBEEF},
+                 {"0XdeadBEEF", 0xDEADBEEF},
+                 {"$DEADBEEF", 0xDEADBEEF},
+                 {"DEAD BEEF", 0xDEADBEEF},
+                 {" de ad be ef\n", 0xDEADBEEF},
+                 {"0x1f", 0x1F},
+                 {"12", 0x12}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Clipboard);
+        SetClipboard(C.Clipboard);
+        FocusByTab(Hex);
+        Hex->selectAll();
+        QTest::keyClick(Hex, Qt::Key_V, Qt::ControlModifier);
+        LeaveTo(Window.After);
+        EXPECT_EQ(Hex->AsFixedUInt(), C.Value);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Bounds on exit
 

@@ -345,6 +345,23 @@ bool TVexlHexEdit::IsValidChar(const QString& Ch) const {
            (C >= QLatin1Char('a') && C <= QLatin1Char('f'));
 }
 
+QString TVexlHexEdit::PastedText(const QString& Clipboard) const {
+    // A number written as programs and people write hexadecimal ("0xDEADBEEF", "$FF",
+    // "DEAD BEEF") is pasted as its digits: the edit holds only as many characters as the
+    // value has digits, and the prefix or the blanks would push the last ones out.
+    if (FAllowAllChars) return Clipboard;
+    QString Digits = Clipboard.trimmed();
+    if (Digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        Digits.remove(0, 2);
+    else if (Digits.startsWith(QLatin1Char('$')))
+        Digits.remove(0, 1);
+    Digits.removeIf([](QChar C) { return C.isSpace(); });
+    if (Digits.isEmpty() || Digits.size() > FMaxLength) return Clipboard;
+    for (const QChar C : Digits)
+        if (!IsValidChar(QString(C))) return Clipboard;
+    return Digits;
+}
+
 void TVexlHexEdit::UpdateControlLength() {
     int Blanks = 0;
     if (FormatterIntegerActive()) {

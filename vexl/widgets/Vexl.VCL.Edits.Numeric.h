@@ -305,6 +305,7 @@ public:
 
 protected:
     bool IsValidChar(const QString& Ch) const override;
+    QString PastedText(const QString& Clipboard) const override;
     bool Signed() const override { return false; }
     bool FormatterGroups() const override { return false; }
     void ValueToText() override;

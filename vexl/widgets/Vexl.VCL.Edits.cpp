@@ -187,7 +187,12 @@ bool TVexlBaseEdit::FormatterDateActive() const {
 void TVexlBaseEdit::PasteText() {
     if (!CanPaste()) return;
     if (FNull) LeaveNullForInput();
-    paste();
+    const QString Clipboard = QApplication::clipboard()->text();
+    const QString Text = PastedText(Clipboard);
+    if (Text == Clipboard)
+        paste();
+    else
+        insert(Text);
 }
 
 void TVexlBaseEdit::LeaveNullForInput() {

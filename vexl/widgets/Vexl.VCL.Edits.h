@@ -180,6 +180,9 @@ protected:
     virtual void FormatterChanged() {}
     // Whether paste and cut may change the text now.
     virtual bool CanPaste() const { return !FReadOnly; }
+    // The text a paste of Clipboard inserts; the clipboard's text as it is, unless an edit
+    // knows a better form of it.
+    virtual QString PastedText(const QString& Clipboard) const { return Clipboard; }
 
     // FNull := Value; marks the control modified; with Redisplay DisplayText; OnNullChange.
     void ChangeNull(bool Value, bool Redisplay);
