@@ -119,6 +119,12 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$help_win" ] || fail "F1 opened no help window"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
+# The help window takes the focus once it is up; give it back to the calculator.
+sleep 0.3
+for _ in $(seq 50); do
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$win" ] && break
+    sleep 0.1
+done
 stop_app
 echo "desktop end-to-end: OK"

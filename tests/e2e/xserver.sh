@@ -11,7 +11,10 @@ start_xserver() {
     for attempt in 1 2 3; do
         rm -f "$work/display"
         exec 3>"$work/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        # -noreset: without it the server resets each time its last client leaves (every
+        # xdotool call, the program between two runs), and a client connecting meanwhile
+        # is refused ("could not connect to display").
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         local pid=$!
         exec 3>&-
         register_pid "$pid"
