@@ -46,12 +46,29 @@ QString PrintHeader(const QDateTime& When, int Page, int PageCount) {
         .arg(PageCount);
 }
 
-int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& Layout,
+QStringList WrapPrintLine(const QString& Line, const QFontMetricsF& Metrics, double Width) {
+    QStringList Pieces;
+    QString Rest = Line;
+    while (Rest.size() > 1 && Metrics.horizontalAdvance(Rest) > Width) {
+        // The longest start of Rest that fits, at least one character.
+        qsizetype Fit = 1;
+        while (Fit < Rest.size() && Metrics.horizontalAdvance(Rest.left(Fit + 1)) <= Width) ++Fit;
+        // A character outside the basic plane stays whole.
+        if (Rest[Fit].isLowSurrogate()) Fit = Fit > 1 ? Fit - 1 : Fit + 1;
+        const qsizetype Blank = Rest.lastIndexOf(QLatin1Char(' '), Fit);
+        if (Blank > Fit / 2) Fit = Blank;
+        if (Fit >= Rest.size()) break;
+        Pieces << Rest.left(Fit);
+        Rest = Rest.mid(Fit);
+    }
+    Pieces << Rest;
+    return Pieces;
+}
+
+int PrintLines(QPrinter& Printer, const QStringList& TrailLines, const TPrintLayout& Layout,
                const QDateTime& When) {
     // Margins count from the paper's edges, not from the printer's unprintable border.
     Printer.setFullPage(true);
-    QPainter Painter;
-    if (!Painter.begin(&Printer)) return 0;
 
     const double Scale = Printer.resolution() / ScreenDpi;
     auto Margin = [Scale](int ScreenPixels) { return std::max(0, ScreenPixels) * Scale; };
@@ -63,7 +80,8 @@ int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& 
     Font.setPointSizeF(Layout.FontSize >= 1 ? Layout.FontSize : DefaultPrintFontSize);
     QFont HeaderFont = Font;
     HeaderFont.setBold(true);
-    const double LineHeight = QFontMetricsF(Font, &Printer).lineSpacing();
+    const QFontMetricsF Metrics(Font, &Printer);
+    const double LineHeight = Metrics.lineSpacing();
 
     // Margins wider than the paper leave the text the whole width rather than none.
     double Left = Margin(Layout.MarginLeft);
@@ -72,6 +90,8 @@ int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& 
         Left = 0;
         Right = PageWidth;
     }
+    QStringList Lines;
+    for (const QString& Line : TrailLines) Lines << WrapPrintLine(Line, Metrics, Right - Left);
     const double Top = Margin(Layout.MarginTop);
     const double Bottom = PageHeight - Margin(Layout.MarginBottom);
     // The header takes one line and a blank one below it; at least one trail line per page.
@@ -80,8 +100,19 @@ int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& 
     const int PageCount =
         std::max<int>(1, static_cast<int>((Lines.size() + PerPage - 1) / PerPage));
 
-    for (int Page = 0; Page < PageCount; ++Page) {
-        if (Page > 0 && !Printer.newPage()) {
+    // The print dialog leaves a chosen range of pages to the program.
+    int FirstPage = 0;
+    int LastPage = PageCount - 1;
+    if (Printer.printRange() == QPrinter::PageRange && Printer.fromPage() > 0) {
+        FirstPage = Printer.fromPage() - 1;
+        LastPage = std::min(PageCount, std::max(Printer.toPage(), Printer.fromPage())) - 1;
+    }
+    if (FirstPage > LastPage) return 0;
+
+    QPainter Painter;
+    if (!Painter.begin(&Printer)) return 0;
+    for (int Page = FirstPage; Page <= LastPage; ++Page) {
+        if (Page > FirstPage && !Printer.newPage()) {
             Painter.end();
             return 0;
         }
@@ -101,7 +132,7 @@ int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& 
                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Lines[I]);
         }
     }
-    return Painter.end() ? PageCount : 0;
+    return Painter.end() ? LastPage - FirstPage + 1 : 0;
 }
 
 void PrintPaperTrail(TMainForm& Form) {

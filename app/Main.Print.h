@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFontMetricsF;
 class QPrinter;
 class QWidget;
 
@@ -34,9 +35,18 @@ QStringList PrintableTrailLines(const QStringList& TrailLines);
 // The header text over every page: the program, the date and time, the page.
 QString PrintHeader(const QDateTime& When, int Page, int PageCount);
 
+// A line cut into pieces no wider than Width in Metrics' font, each printed on a line of its
+// own (a line wider than the paper would lose its start, the text being right-aligned). A
+// piece ends before a blank where one falls in its second half, else wherever the width
+// runs out (at least one character a piece); the pieces put together give the line back.
+QStringList WrapPrintLine(const QString& Line, const QFontMetricsF& Metrics, double Width);
+
 // Prints Lines (already without the leading blank lines) on Printer and returns the number of
-// pages printed; an empty trail prints one page with just the header. Returns 0 when the
-// printer cannot be started (no such printer, an output file that cannot be written).
+// pages printed; an empty trail prints one page with just the header. Lines too wide for the
+// paper continue on the next line. A page range chosen in the print dialog is honoured (the
+// header still counts the pages of the whole trail). Returns 0 when the printer cannot be
+// started (no such printer, an output file that cannot be written) or the range holds none
+// of the trail's pages.
 int PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintLayout& Layout,
                const QDateTime& When);
 

@@ -4,9 +4,13 @@
 #include "MainTestSupport.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -160,6 +164,89 @@ TEST_F(PrintTest, OutOfRangeLayoutStillPrintsEveryLine) {
     const int Pages = PrintToPdf(Pdf("odd.pdf"), Lines, Odd);
     EXPECT_EQ(Pages, 5); // one line per page when nothing fits
     EXPECT_EQ(PdfPages(Pdf("odd.pdf")), 5);
+}
+
+// A line wider than the paper continues on the next printed line: nothing of it is lost.
+TEST_F(PrintTest, LinesWiderThanThePaperArePrintedWhole) {
+    QString Long;
+    for (int I = 0; I < 30; ++I) Long += QStringLiteral("%1*").arg(I * 7919);
+    const QString Words = QStringLiteral("a comment of many words ").repeated(8).trimmed();
+    const QStringList Lines = {QStringLiteral("12 +"), Long, Words, QStringLiteral("= 5")};
+    const QString File = Pdf("wide.pdf");
+    ASSERT_EQ(PrintToPdf(File, Lines, TPrintLayout{}), 1);
+    const QStringList Texts = PdfPageTexts(File);
+    ASSERT_EQ(Texts.size(), 1);
+    QString Printed = Texts[0];
+    Printed.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& Line : Lines) {
+        QString Bare = Line;
+        Bare.remove(QLatin1Char(' '));
+        EXPECT_TRUE(Printed.contains(Bare)) << Line.toStdString();
+    }
+}
+
+// The pieces of a wide line fit the width and give the line back; a line that fits is one.
+TEST(PrintLineWrap, PiecesFitTheWidthAndGiveTheLineBack) {
+    QFont Font(QStringLiteral("DejaVu Sans Mono"));
+    Font.setPointSize(10);
+    const QFontMetricsF Metrics(Font);
+    const double Width = Metrics.horizontalAdvance(QStringLiteral("0123456789"));
+    const struct {
+        QString Line;
+        int Pieces;
+    } Cases[] = {
+        {QString(), 1},
+        {QStringLiteral("0123456789"), 1},
+        {QStringLiteral("0123456789").repeated(3), 3},
+        {QStringLiteral("12345 78 0123"), 2},   // ends before the blank of its second half
+        {QStringLiteral("1 3456789012345"), 2}, // a blank in the first half is not taken
+        {QString::fromUtf8("\xF0\x9D\x9C\x8B").repeated(12), -1}, // pairs stay whole
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Line.toStdString());
+        const QStringList Pieces = WrapPrintLine(C.Line, Metrics, Width);
+        if (C.Pieces > 0) EXPECT_EQ(Pieces.size(), C.Pieces);
+        EXPECT_EQ(Pieces.join(QString()), C.Line);
+        for (const QString& Piece : Pieces) {
+            if (Piece.size() > 1 && !(Piece.size() == 2 && Piece[0].isHighSurrogate()))
+                EXPECT_LE(Metrics.horizontalAdvance(Piece), Width) << Piece.toStdString();
+            EXPECT_FALSE(!Piece.isEmpty() && Piece.front().isLowSurrogate());
+        }
+    }
+    EXPECT_EQ(WrapPrintLine(QStringLiteral("12345 78 0123"), Metrics, Width).front(),
+              QStringLiteral("12345 78"));
+}
+
+// A range of pages chosen in the print dialog is what is printed; the header still counts
+// the pages of the whole trail.
+TEST_F(PrintTest, AChosenPageRangeIsPrinted) {
+    const QStringList Lines = Numbered(150);
+    const int All = PrintToPdf(Pdf("all.pdf"), Lines, TPrintLayout{});
+    ASSERT_EQ(All, 3);
+    const struct {
+        int From, To;
+        int Pages;
+        int FirstShown;
+    } Cases[] = {{2, 2, 1, 2}, {2, 3, 2, 2}, {3, 9, 1, 3}, {1, 1, 1, 1}, {4, 5, 0, 0}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.From) + "-" + std::to_string(C.To));
+        const QString File = Pdf("range.pdf");
+        QFile::remove(File);
+        QPrinter Printer(QPrinter::HighResolution);
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(File);
+        Printer.setPageSize(QPageSize(QPageSize::A4));
+        Printer.setPrintRange(QPrinter::PageRange);
+        Printer.setFromTo(C.From, C.To);
+        EXPECT_EQ(PrintLines(Printer, Lines, TPrintLayout{}, When), C.Pages);
+        if (C.Pages == 0) continue;
+        EXPECT_EQ(PdfPages(File), C.Pages);
+        const QStringList Texts = PdfPageTexts(File);
+        ASSERT_FALSE(Texts.isEmpty());
+        EXPECT_TRUE(
+            Texts[0].simplified().contains(QStringLiteral("Page %1 of 3").arg(C.FirstShown)))
+            << Texts[0].left(120).toStdString();
+    }
 }
 
 TEST_F(PrintTest, EmptyTrailPrintsTheHeaderOnly) {
