@@ -376,11 +376,14 @@ int TPaperTrailPanel::UpdateLayout(int ClientWidth, int MaxPanelHeight) {
     const int PanelH = PaperPanelHeight(ListH, MaxPanelHeight, Visible);
     const int BtnW = ButtonsWidth();
     const int ListW = std::max(0, ClientWidth - BtnW - 10);
-    LB->setGeometry(4, 3, ListW, ListH);
+    // A panel cut down to the room on the screen takes the list and the buttons with it, so
+    // the newest lines (at the bottom) and every button stay in sight.
+    const int ShownH = Visible ? std::max(0, std::min(ListH, PanelH - 6)) : ListH;
+    LB->setGeometry(4, 3, ListW, ShownH);
 
     const QList<QPushButton*> Buttons = {ClearPaperBtn, CopySelBtn, CopyAllBtn,
                                          TransferBtn,   SaveBtn,    PaperCommentsBtn};
-    const int BtnH = std::max(ListH / static_cast<int>(Buttons.size()), 1);
+    const int BtnH = std::max(ShownH / static_cast<int>(Buttons.size()), 1);
     const int Left = 4 + ListW + 2;
     for (int I = 0; I < Buttons.size(); ++I)
         Buttons[I]->setGeometry(Left, 3 + I * BtnH, BtnW, BtnH);

@@ -654,6 +654,29 @@ TEST_F(PaperTrailTest, LookAndSizeFollowThePaperPreferences) {
     EXPECT_EQ(Panel->height(), 100);
 }
 
+// A panel cut down to the room on the screen keeps the list and every button inside it, and
+// the newest line in sight.
+TEST_F(PaperTrailTest, APanelLimitedByTheScreenKeepsTheNewestLineAndTheButtonsInSight) {
+    const struct {
+        int Lines;
+        int Room;
+    } Cases[] = {{12, 10000}, {40, 300}, {100, 120}, {30, 60}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Lines) + " lines, room " + std::to_string(C.Room));
+        DS.Preferences.PaperLines = C.Lines;
+        const int Height = Panel->UpdateLayout(500, C.Room);
+        Panel->show();
+        for (int I = 0; I < 3; ++I) Panel->AddLB("line " + std::to_string(I));
+        QApplication::processEvents();
+        EXPECT_LE(Panel->LB->geometry().bottom(), Height - 1);
+        for (QPushButton* Btn : {Panel->ClearPaperBtn, Panel->CopySelBtn, Panel->CopyAllBtn,
+                                 Panel->TransferBtn, Panel->SaveBtn, Panel->PaperCommentsBtn})
+            EXPECT_LE(Btn->geometry().bottom(), Height - 1) << Btn->objectName().toStdString();
+        const QRect Newest = Panel->LB->visualItemRect(Panel->LB->item(Panel->LB->count() - 1));
+        EXPECT_TRUE(Panel->LB->viewport()->rect().contains(Newest)) << Newest.y();
+    }
+}
+
 TEST_F(PaperTrailTest, ControlsCarryTheirNames) {
     for (const char* Name : {"LB", "ClearPaperBtn", "CopySelBtn", "CopyAllBtn", "TransferBtn",
                              "SaveBtn", "PaperCommentsBtn"})
