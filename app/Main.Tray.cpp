@@ -191,7 +191,11 @@ private:
         FIcon->setContextMenu(FMenu.get());
         QObject::connect(FIcon.get(), &QSystemTrayIcon::activated,
                          [this](QSystemTrayIcon::ActivationReason Reason) {
-                             if (Reason == QSystemTrayIcon::DoubleClick) Call(OnIconDoubleClicked);
+                             // A StatusNotifier tray (KDE, GNOME's AppIndicator) reports
+                             // every activation as a single click and never a double one.
+                             if (Reason == QSystemTrayIcon::DoubleClick ||
+                                 Reason == QSystemTrayIcon::Trigger)
+                                 Call(OnIconDoubleClicked);
                          });
     }
     QPointer<QWidget> FWindow; // the window the hot key brings back
