@@ -202,6 +202,20 @@ void TToolForm::FirstActivation() {
     Panel->setFont(Font);
     Guarded([this] { Activated(); });
     adjustSize();
+    // Ready for typing: the focus goes to the first field, not to a button of the tool bar
+    // (where the dialog would put it, the bar coming first).
+    if (!Panel->isAncestorOf(focusWidget())) {
+        QWidget* W = Panel;
+        for (int Step = 0; Step < 1000; ++Step) {
+            W = W->nextInFocusChain();
+            if (W == Panel || W == this) break;
+            if (Panel->isAncestorOf(W) && W->isVisibleTo(this) && W->isEnabled() &&
+                (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                W->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
 }
 
 bool TToolForm::event(QEvent* Event) {

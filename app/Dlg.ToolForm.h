@@ -11,8 +11,8 @@
 //    is left (its exit processing runs), so a value typed and not yet left still counts.
 //  * The window is topmost or not by "StayOnTop" from the start. The first activation (or
 //    the first show where no window manager activates it) shows the hints as rich-text
-//    tool tips or not by "Hint State", takes "Font" / "FontSize", and sizes the window to
-//    its content.
+//    tool tips or not by "Hint State", takes "Font" / "FontSize", sizes the window to its
+//    content and puts the focus in the first field.
 //  * "Help" hands the dialog's help context number to ToolHelpHandler().
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "Main.Tools.h"
 
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -119,6 +120,44 @@ TEST_F(ToolFormTest, DialogsWaitForTheUserWithStayOnTopEitherWay) {
         EXPECT_TRUE(Driven) << "the dialog closed before the user did anything";
         EXPECT_EQ(Engine().GetAsFloat(), 7);
     }
+}
+
+// A tool dialog opens ready for typing: the focus is in its first field, and what is typed
+// goes there.
+TEST_F(ToolFormTest, DialogsOpenWithTheFocusInTheFirstField) {
+    struct TCase {
+        void (*Open)(quillon::TMainForm&);
+        const char* Field;
+    };
+    const TCase Cases[] = {
+        {&quillon::FractionsClick, "DecimalValue"}, {&quillon::DMSBtnClick, "DMSEdit"},
+        {&quillon::HexadecimalClick, "HexEdit"},    {&quillon::RoundClick, "FloatEdit"},
+        {&quillon::DescStatsClick, "ValueList"},    {&quillon::TimeBetweenClick, "FromDate"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Field);
+        std::string Focused, Shown;
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            QWidget* Focus = D.focusWidget();
+            Focused = Focus ? Focus->objectName().toStdString() : "(none)";
+            if (Focus) QTest::keyClicks(Focus, QStringLiteral("5"));
+            if (auto* Edit = qobject_cast<QLineEdit*>(Focus)) Shown = Edit->text().toStdString();
+            if (auto* Text = qobject_cast<QPlainTextEdit*>(Focus))
+                Shown = Text->toPlainText().toStdString();
+            ClickOn(D, "CancelBtn");
+        });
+        C.Open(*Form);
+        EXPECT_EQ(Focused, C.Field);
+        EXPECT_NE(Shown.find('5'), std::string::npos) << Shown;
+    }
+    // The expression dialog, from the Q key.
+    std::string Focused;
+    OnDialog<TToolForm>([&](TToolForm& D) {
+        Focused = D.focusWidget() ? D.focusWidget()->objectName().toStdString() : "(none)";
+        ClickOn(D, "CancelBtn");
+    });
+    Type("q");
+    EXPECT_EQ(Focused, "Expression");
 }
 
 // An Alt+letter button acts on the text being typed in the edit that has the focus, as a
