@@ -1,5 +1,6 @@
 #include "Vexl.VCL.Edits.Date.h"
 
+#include "Vexl.Calendar.Convert.h"
 #include "Vexl.Calendar.Tools.h"
 #include "Vexl.Formatters.Components.h"
 #include "WidgetTestSupport.h"
@@ -92,6 +93,51 @@ TEST_F(DateEditTest, DateThroughTheFormatter) {
     LeaveTo(Window.After);
     EXPECT_EQ(Shown(Date), "2031-03-04");
     Date->SetFormatter(nullptr);
+}
+
+// A short date shows the year in two digits; leaving the edit again and again keeps the
+// date, while a two-digit year typed is still read through the window of short years.
+TEST_F(DateEditTest, ShortYearsShownAreNotReadAgain) {
+    TVexlFormatter Formatter;
+    Formatter.FormatSettings()->SetUseRegional(false);
+    Formatter.FormatSettings()->SetShortDateFormat("dd/mm/yy");
+    Formatter.FormatSettings()->SetDateSeparator("/");
+    Date->SetFormatter(&Formatter);
+    const struct {
+        int Year, Month, Day;
+        const char* Shown;
+    } Cases[] = {{1950, 5, 12, "12/05/50"},
+                 {1900, 1, 1, "01/01/00"},
+                 {1975, 12, 31, "31/12/75"},
+                 {2076, 1, 1, "01/01/76"},
+                 {2000, 2, 29, "29/02/00"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Shown);
+        const TDateTime Day = EncodeDate(C.Year, C.Month, C.Day);
+        Date->SetAsDateTime(Day);
+        EXPECT_EQ(Shown(Date), C.Shown);
+        for (int Visit = 0; Visit < 2; ++Visit) {
+            FocusByTab(Date);
+            LeaveTo(Window.After);
+        }
+        Date->ExitNow();
+        EXPECT_EQ(Date->AsDateTime(), Day);
+    }
+    FocusByTab(Date);
+    Retype(Date, "01/02/30");
+    LeaveTo(Window.After);
+    EXPECT_EQ(Date->AsDateTime(), EncodeDate(2030, 2, 1));
+    Date->SetFormatter(nullptr);
+}
+
+// A time edit holds the time it shows: to the second, without the clock's milliseconds.
+TEST_F(DateEditTest, TimesFromTheClockAreWholeSeconds) {
+    ScopedClock Later(46369 + (8 * 3600 + 0.537) / 86400);
+    TVexlTimeEdit* Fresh = Window.Add<TVexlTimeEdit>();
+    EXPECT_EQ(Shown(Fresh), "8:00:00");
+    EXPECT_EQ(Fresh->AsDateTime(), 8.0 / 24);
+    Time->Now();
+    EXPECT_EQ(Time->AsDateTime(), 8.0 / 24);
 }
 
 TEST_F(DateEditTest, TimeWritersKeepTheTimeOfDay) {

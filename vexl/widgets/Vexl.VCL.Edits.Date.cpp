@@ -74,6 +74,16 @@ void TVexlDateEdit::ValueToText() {
 }
 
 void TVexlDateEdit::TextToValue() {
+    // Text that still reads as the date's own text keeps the date as it is: a short date
+    // shows the year in two digits, and reading them again would widen them by the window
+    // of the two-digit years (12/05/1950, shown as 12/05/50, would become 2050).
+    {
+        const std::string Saved = FStrValue;
+        ValueToText();
+        const bool Unchanged = FStrValue == Trim(Saved) || FStrValue == Saved;
+        FStrValue = Saved;
+        if (Unchanged) return;
+    }
     if (FormatterDateActive()) {
         FDate = std::trunc(FFormatter->StrToDate(FStrValue, FYearImplied));
         return;
@@ -99,8 +109,15 @@ void TVexlDateEdit::DoExit() {
 // ---------------------------------------------------------------------------
 // TVexlTimeEdit
 
+// The time of day to the second, as the edit shows it: a fraction of a second the user never
+// sees would otherwise count in every difference taken with it.
+static TDateTime WholeSecondNow() {
+    const double MSecs = std::round(TimeOfDay(vexl::Now()) * MSecsPerDay);
+    return std::floor(MSecs / MSecsPerSec) / SecsPerDay;
+}
+
 TVexlTimeEdit::TVexlTimeEdit(QWidget* Parent) : TVexlBaseEdit(Parent) {
-    FTime = TimeOfDay(vexl::Now());
+    FTime = WholeSecondNow();
     resize(80, height());
     DisplayText();
 }
@@ -140,7 +157,7 @@ void TVexlTimeEdit::SetAsVariant(const QVariant& Value) {
 }
 
 void TVexlTimeEdit::Now() {
-    FTime = TimeOfDay(vexl::Now());
+    FTime = WholeSecondNow();
     DisplayText();
 }
 
