@@ -140,21 +140,30 @@ void TCustomConstantsForm::ItemChanged(QTableWidgetItem* Item) {
     if (Refusal.isEmpty()) {
         Item->setData(Qt::UserRole, Name);
         RefusalLbl->clear();
+        FRefused = false;
     } else {
         Item->setText(Item->data(Qt::UserRole).toString());
         RefusalLbl->setText(Refusal);
+        FRefused = true;
         QApplication::beep();
     }
     FFilling = false;
 }
 
 void TCustomConstantsForm::done(int Result) {
-    // A cell being edited takes its text before the dialog goes (on "Done" only).
-    if (Result == QDialog::Accepted)
+    if (Result == QDialog::Accepted) {
+        // A cell being edited takes its text before the dialog goes (on "Done" only).
         if (QWidget* Editor = ValueList->indexWidget(ValueList->currentIndex())) {
             emit ValueList->itemDelegate()->commitData(Editor);
             emit ValueList->itemDelegate()->closeEditor(Editor);
         }
+        // A name refused just now (by that commit, or by the click on "Done" taking the
+        // focus from the cell) is not dropped unseen: the dialog stays open with the reason.
+        if (FRefused) {
+            FRefused = false;
+            return;
+        }
+    }
     QDialog::done(Result);
 }
 

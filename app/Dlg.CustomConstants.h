@@ -48,6 +48,9 @@ private:
     void ItemChanged(QTableWidgetItem* Item);
 
     bool FFilling = false;
+    // A name was refused since "Done" was last asked for (and no rename succeeded since):
+    // "Done" then keeps the dialog open once, so the refusal is seen.
+    bool FRefused = false;
     std::vector<std::string> FOriginal; // the text of each row as loaded
 };
 

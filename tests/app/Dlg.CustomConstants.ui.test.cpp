@@ -116,6 +116,27 @@ TEST_F(CustomConstantsDialogTest, ANameAnotherRowUsesOrOneWithAnEqualsSignIsRefu
     EXPECT_EQ(DS->CustomConstants[2], "Halves=0.5");
 }
 
+// A refused name typed and confirmed with Enter (or "Done") keeps the dialog open with the
+// reason once; "Done" again closes it with the name as it was.
+TEST_F(CustomConstantsDialogTest, DoneRightAfterARefusalKeepsTheDialogOpenOnce) {
+    WithDialog([&](TCustomConstantsForm* D) {
+        QTableWidget* Grid = D->ValueList;
+        Grid->setCurrentCell(2, 0);
+        Grid->editItem(Grid->item(2, 0));
+        auto* Editor = Grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(Editor, nullptr);
+        Editor->selectAll();
+        QTest::keyClicks(Editor, QStringLiteral("Answer"));
+        QTest::keyClick(Editor, Qt::Key_Return);
+        EXPECT_TRUE(D->isVisible());
+        EXPECT_FALSE(D->RefusalLbl->text().isEmpty());
+        EXPECT_EQ(Cell(D, 2, 0), "Half");
+        QTest::mouseClick(D->ExitBtn, Qt::LeftButton);
+        EXPECT_FALSE(D->isVisible());
+    });
+    EXPECT_EQ(DS->CustomConstants[2], "Half=0.5");
+}
+
 TEST_F(CustomConstantsDialogTest, ClearThenCancelChangesNothing) {
     const std::string FileBefore = ReadFile(ConstsFile());
     const std::vector<std::string> Before = DS->CustomConstants;
