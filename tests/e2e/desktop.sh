@@ -112,13 +112,7 @@ sleep 0.3
 
 # Help left open does not keep the program running once the calculator is closed.
 xdotool key F1
-help_win=""
-for _ in $(seq 200); do
-    help_win=$(xdotool search --onlyvisible --name '^Quillon Pro Help$' 2>/dev/null | head -n1 || true)
-    [ -n "$help_win" ] && break
-    sleep 0.05
-done
-[ -n "$help_win" ] || fail "F1 opened no help window"
+[ -n "$(find_window '^Quillon Pro Help$')" ] || fail "F1 opened no help window"
 # The help window takes the focus once it is up; give it back to the calculator.
 sleep 0.3
 for _ in $(seq 50); do

@@ -54,12 +54,7 @@ first=$(start_app 1 none)
 # Another window takes the focus.
 xev -name other >/dev/null 2>&1 &
 pids+=($!)
-other=""
-for _ in $(seq 500); do
-    other=$(xdotool search --onlyvisible --name '^other$' 2>/dev/null | head -n1 || true)
-    [ -n "$other" ] && break
-    sleep 0.01
-done
+other=$(find_window '^other$' 500 0.01)
 [ -n "$other" ] || fail "no second window"
 
 focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }

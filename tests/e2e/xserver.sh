@@ -5,6 +5,7 @@
 # the winner's lock for stale), so the number is only trusted once a client has connected,
 # and a server that does not answer is replaced.
 # Needs: $work (a private folder), fail(), and register_pid (called with each server's pid).
+# Also find_window, for the scripts to wait for a window by its name.
 # shellcheck disable=SC2154 # $work belongs to the sourcing script
 start_xserver() {
     local attempt
@@ -38,4 +39,16 @@ start_xserver() {
         kill "$pid" 2>/dev/null || true
     done
     fail "Xvfb did not start"
+}
+
+# Prints the id of the first visible window whose name matches PATTERN, waiting up to TRIES
+# times DELAY seconds for it; prints nothing when none appears.
+find_window() {
+    local pattern=$1 tries=${2:-200} delay=${3:-0.05} id="" _
+    for _ in $(seq "$tries"); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && break
+        sleep "$delay"
+    done
+    echo "$id"
 }
