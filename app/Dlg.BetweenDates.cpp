@@ -77,7 +77,9 @@ TBetweenDatesForm::TBetweenDatesForm(TGeneralDM& DM, QWidget* Parent)
 
     for (vexl::TVexlBaseEdit* Edit :
          std::initializer_list<vexl::TVexlBaseEdit*>{FromDate, FromTime, ToDate, ToTime})
-        Edit->OnExit = [this](QWidget*) { Guarded([this] { UpdateTimeBetween(); }); };
+        // An error goes to whoever left the field, which reports it ("Transfer" then keeps
+        // the dialog open).
+        Edit->OnExit = [this](QWidget*) { UpdateTimeBetween(); };
     for (QRadioButton* RB : CompareRBs)
         connect(RB, &QRadioButton::toggled, this, [this](bool On) {
             if (!On) return;

@@ -45,13 +45,13 @@ TDMSForm::TDMSForm(TGeneralDM& DM, QWidget* Parent)
     SetHint(ReturnRG, "Choose which Float to Return");
     Grid()->addWidget(ReturnRG, Row, 0, 1, 2);
 
-    DMSEdit->OnExit = [this](QWidget*) { Guarded([this] { UpdateDMS(); }); };
+    // An error leaving a field goes to whoever left it (the edit on a focus move, "Transfer"
+    // and the Alt keys), which reports it; "Transfer" then keeps the dialog open.
+    DMSEdit->OnExit = [this](QWidget*) { UpdateDMS(); };
     for (vexl::TVexlDMSAngleEdit* Edit : {DMEdit, Degrees, Radians})
         Edit->OnExit = [this, Edit](QWidget*) {
-            Guarded([this, Edit] {
-                DMSEdit->SetAsFloat(Edit->AsFloat());
-                UpdateDMS();
-            });
+            DMSEdit->SetAsFloat(Edit->AsFloat());
+            UpdateDMS();
         };
 }
 

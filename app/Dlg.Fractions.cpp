@@ -33,18 +33,17 @@ TFractionsForm::TFractionsForm(TGeneralDM& DM, QWidget* Parent)
     ToolBar->layout()->removeWidget(ReduceBtn);
     static_cast<QBoxLayout*>(ToolBar->layout())->insertWidget(0, ReduceBtn);
 
+    // An error leaving a field goes to whoever left it: the edit reports it when the focus
+    // moves on; "Transfer" and the Alt keys report it and do nothing, so a value the fraction
+    // could not take is never handed back in its stead.
     DecimalValue->OnExit = [this](QWidget*) {
-        Guarded([this] {
-            ImproperFraction->SetAsFloat(DecimalValue->AsFloat());
-            UpdateFraction();
-        });
+        ImproperFraction->SetAsFloat(DecimalValue->AsFloat());
+        UpdateFraction();
     };
-    ImproperFraction->OnExit = [this](QWidget*) { Guarded([this] { UpdateFraction(); }); };
+    ImproperFraction->OnExit = [this](QWidget*) { UpdateFraction(); };
     MixedFraction->OnExit = [this](QWidget*) {
-        Guarded([this] {
-            ImproperFraction->SetAsFraction(MixedFraction->AsFraction());
-            UpdateFraction();
-        });
+        ImproperFraction->SetAsFraction(MixedFraction->AsFraction());
+        UpdateFraction();
     };
     connect(ReduceBtn, &QPushButton::clicked, this, [this] {
         Guarded([this] {

@@ -10,6 +10,7 @@
 #include "Dlg.Round.h"
 #include "Main.Menus.h"
 #include "Main.Tools.h"
+#include "Vexl.VCL.Edits.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -198,6 +199,52 @@ TEST_F(ToolFormTest, AltLetterButtonsActOnTheTextBeingTyped) {
         C.Open(*Form);
         EXPECT_EQ(Shown.substr(0, std::string(C.Expected).size()), C.Expected) << Shown;
     }
+}
+
+// A field whose text the dialog cannot take is reported when Enter ("Transfer") is pressed
+// in it, and the dialog stays open: the value it held before is not handed back instead.
+TEST_F(ToolFormTest, TransferFromAFieldTheDialogCannotTakeIsRefused) {
+    struct TCase {
+        void (*Open)(quillon::TMainForm&);
+        const char* Edit;
+        const char* Typed; // nullptr: emptied with Ctrl+N
+    };
+    const TCase Cases[] = {
+        {&quillon::FractionsClick, "DecimalValue", "5000000000"},
+        {&quillon::DMSBtnClick, "Degrees", nullptr},
+    };
+    std::vector<std::string> Errors;
+    vexl::SetEditErrorHandler(
+        [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Edit);
+        Type("a");
+        Type("0.5");
+        const auto Lines = Trail();
+        Errors.clear();
+        bool OpenAfterEnter = false;
+        size_t ErrorsAfterEnter = 0;
+        OnDialog<TToolForm>([&](TToolForm& D) {
+            auto* Edit = Find<QLineEdit>(D, C.Edit);
+            ASSERT_NE(Edit, nullptr);
+            Edit->setFocus();
+            Edit->selectAll();
+            if (C.Typed)
+                QTest::keyClicks(Edit, QString::fromUtf8(C.Typed));
+            else
+                QTest::keyClick(Edit, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(Edit, Qt::Key_Return);
+            OpenAfterEnter = D.isVisible();
+            ErrorsAfterEnter = Errors.size();
+            QTest::keyClick(&D, Qt::Key_Escape);
+        });
+        C.Open(*Form);
+        EXPECT_TRUE(OpenAfterEnter);
+        EXPECT_EQ(ErrorsAfterEnter, 1u);
+        EXPECT_EQ(Engine().GetAsFloat(), 0.5L);
+        EXPECT_EQ(Trail(), Lines);
+    }
+    vexl::SetEditErrorHandler(nullptr);
 }
 
 TEST_F(ToolFormTest, EnterGoesToTheNewestDialogAndBackToTheMainWindow) {
