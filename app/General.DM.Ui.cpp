@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QPalette>
 #include <QRegularExpression>
 
@@ -108,12 +109,18 @@ void UpdateStyle(const TGeneralDM& DM) {
 }
 
 void UpdateHints(const TGeneralDM& DM) {
-    // Qt keeps its own tool-tip timings; the look follows the palette of tool tips.
+    // Qt keeps its own tool-tip timings; the look follows the palette and the font of tool
+    // tips (the label Qt shows them in is a QTipLabel).
     const THintLook& Look = DM.DS().HintLook;
     QPalette Palette = QApplication::palette("QToolTip");
     Palette.setColor(QPalette::ToolTipBase, ToQColor(Look.Color));
     Palette.setColor(QPalette::ToolTipText, ToQColor(Look.FontColor));
     QApplication::setPalette(Palette, "QToolTip");
+    if (!Look.FontName.empty()) {
+        QFont Font = QApplication::font("QTipLabel");
+        Font.setFamily(QString::fromStdString(Look.FontName));
+        QApplication::setFont(Font, "QTipLabel");
+    }
 }
 
 } // namespace quillon

@@ -84,6 +84,7 @@ QPushButton* MakePanelButton(const QString& Caption, const QString& Name, const 
     auto* Btn = new QPushButton(Caption, Parent);
     Btn->setObjectName(Name);
     Btn->setToolTip(Hint);
+    Btn->setProperty("hint", Hint); // the tool tip while hints are shown
     Btn->setFocusPolicy(Qt::NoFocus);
     Btn->setAutoDefault(false);
     return Btn;
@@ -358,6 +359,12 @@ void TPaperTrailPanel::UpdatePaperTrail() {
 
 int TPaperTrailPanel::ListHeight() const {
     return PaperListHeight(FItemHeight, FDS.Preferences.PaperLines);
+}
+
+void TPaperTrailPanel::ShowHints(bool Show) {
+    for (QPushButton* Btn :
+         {ClearPaperBtn, CopySelBtn, CopyAllBtn, TransferBtn, SaveBtn, PaperCommentsBtn})
+        Btn->setToolTip(Show ? Btn->property("hint").toString() : QString());
 }
 
 int TPaperTrailPanel::ButtonsWidth() const {

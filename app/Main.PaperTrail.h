@@ -91,6 +91,8 @@ public:
     // Adds one line: a blank first line is dropped first (the roll moves up); the new line is
     // selected and scrolled into view.
     void AddLB(const std::string& Text);
+    // The buttons' tool tips on or off (the preference "Hint State").
+    void ShowHints(bool Show);
     void AddLine(const std::string& Text) { AddLB(Text); }
     int LineCount() const;
     std::string Line(int Index) const;

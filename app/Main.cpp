@@ -115,6 +115,7 @@ TMainForm::~TMainForm() {
     FEngine->OnClearToggles = nullptr;
     FEngine->OnSetToggles = nullptr;
     FEngine->OnHistoryChange = nullptr;
+    FEngine->OnAngleModeChange = nullptr;
 }
 
 QPushButton* TMainForm::Button(const char* Name) const {
@@ -225,6 +226,11 @@ void TMainForm::ConnectEngineEvents() {
     };
     FEngine->OnClearToggles = [this](vexl::TObject*) { ShowToggles(); };
     FEngine->OnSetToggles = [this](vexl::TObject*) { ShowToggles(); };
+    // However the angle mode changes (its key, preferences restored from the file), its key
+    // shows the mode in force.
+    FEngine->OnAngleModeChange = [this](vexl::TObject*) {
+        if (QPushButton* Btn = Button("RadBtn")) Btn->setText(Q(FEngine->GetAngleModeStr()));
+    };
     FEngine->OnHistoryChange = [this](vexl::TObject*) {
         if (FPauseTrail) return;
         AddLB(Q(FEngine->GetLastHistoryEntry()));
@@ -515,6 +521,7 @@ void TMainForm::UpdateHintSettings() {
         if (QPushButton* Btn = Button(Key.Name))
             Btn->setToolTip(Show ? KeyDescription(Key) : QString());
     DPSpin->setToolTip(Show ? QStringLiteral("Decimal places") : QString());
+    PaperPanel->ShowHints(Show);
     UpdateHints(FDM);
 }
 

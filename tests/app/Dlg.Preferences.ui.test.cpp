@@ -21,11 +21,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolTip>
 
 namespace {
 
@@ -305,6 +307,18 @@ TEST_F(PreferencesDialogTest, StylesColoursAndTheColourDialogApplyAtOnce) {
         EXPECT_EQ(DS->HintLook.Color, Tip->currentData().toInt());
         EXPECT_EQ(QApplication::palette("QToolTip").color(QPalette::ToolTipBase),
                   ToQColor(DS->HintLook.Color));
+
+        // The tool-tip font: the next tool tip shown is in it.
+        auto* TipFont = Find<QFontComboBox>(D, "HintFCB");
+        TipFont->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        EXPECT_EQ(DS->HintLook.FontName, "DejaVu Serif");
+        QToolTip::showText(D->mapToGlobal(QPoint(10, 10)), QStringLiteral("tip"), D);
+        QWidget* Label = nullptr;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (W->inherits("QTipLabel") && W->isVisible()) Label = W;
+        ASSERT_NE(Label, nullptr);
+        EXPECT_EQ(Label->font().family(), QStringLiteral("DejaVu Serif"));
+        QToolTip::hideText();
     });
 }
 
@@ -473,6 +487,21 @@ TEST_F(PreferencesDialogTest, PresetsThenRestoreBringBackTheStore) {
         EXPECT_EQ(DM->DefUICtrl->ColorSettings().ReadOnlyColor(), 0xFFFFF0);
         EXPECT_EQ(Find<QComboBox>(D, "ROCCB")->currentText().toStdString(), "Azure");
     });
+}
+
+// "Restore" brings back the stored angle mode, and the angle key shows it.
+TEST_F(PreferencesDialogTest, RestoreShowsTheRestoredAngleModeOnItsKey) {
+    QString Header, Text;
+    WithDialog([&](TPrefForm* D) {
+        AnswerMessage(&Header, &Text);
+        ClickOn(D->SaveBtn);
+    });
+    const std::string Stored = Engine().GetAngleModeStr();
+    Type("m");
+    ASSERT_NE(Engine().GetAngleModeStr(), Stored);
+    WithDialog([&](TPrefForm* D) { ClickOn(D->RestoreBtn); });
+    EXPECT_EQ(Engine().GetAngleModeStr(), Stored);
+    EXPECT_EQ(Form->Button("RadBtn")->text().toStdString(), Stored);
 }
 
 TEST_F(PreferencesDialogTest, ChangingTheACColourRestartsOnceItCloses) {

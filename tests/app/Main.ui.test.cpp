@@ -463,11 +463,17 @@ TEST_F(MainFormTest, HintStateSwitchesTheKeysToolTips) {
     EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
     DS->Preferences.HintState = 0;
     Form->UpdateHintSettings();
-    EXPECT_TRUE(Form->Button("SinBtn")->toolTip().isEmpty());
     EXPECT_TRUE(Form->DPSpin->toolTip().isEmpty());
+    // Every button of the window, the paper trail's too.
+    const QList<QPushButton*> Buttons = Form->findChildren<QPushButton*>();
+    ASSERT_GT(Buttons.size(), 40);
+    for (QPushButton* Btn : Buttons)
+        EXPECT_TRUE(Btn->toolTip().isEmpty()) << Btn->objectName().toStdString();
     DS->Preferences.HintState = 1;
     Form->UpdateHintSettings();
     EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
+    EXPECT_EQ(Form->findChild<QPushButton*>(QStringLiteral("SaveBtn"))->toolTip(),
+              QStringLiteral("Save the Paper Trail to a Text File (Ctrl+S)"));
 }
 
 } // namespace
