@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -203,7 +204,8 @@ void TToolForm::FirstActivation() {
     Guarded([this] { Activated(); });
     adjustSize();
     // Ready for typing: the focus goes to the first field, not to a button of the tool bar
-    // (where the dialog would put it, the bar coming first).
+    // (where the dialog would put it, the bar coming first), its text selected so that what
+    // is typed replaces it.
     if (!Panel->isAncestorOf(focusWidget())) {
         QWidget* W = Panel;
         for (int Step = 0; Step < 1000; ++Step) {
@@ -212,6 +214,7 @@ void TToolForm::FirstActivation() {
             if (Panel->isAncestorOf(W) && W->isVisibleTo(this) && W->isEnabled() &&
                 (W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
                 W->setFocus(Qt::TabFocusReason);
+                if (auto* Line = qobject_cast<QLineEdit*>(W)) Line->selectAll();
                 break;
             }
         }

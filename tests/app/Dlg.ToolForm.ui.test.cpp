@@ -124,7 +124,7 @@ TEST_F(ToolFormTest, DialogsWaitForTheUserWithStayOnTopEitherWay) {
 }
 
 // A tool dialog opens ready for typing: the focus is in its first field, and what is typed
-// goes there.
+// goes there (replacing what a one-line field shows).
 TEST_F(ToolFormTest, DialogsOpenWithTheFocusInTheFirstField) {
     struct TCase {
         void (*Open)(quillon::TMainForm&);
@@ -142,7 +142,10 @@ TEST_F(ToolFormTest, DialogsOpenWithTheFocusInTheFirstField) {
             QWidget* Focus = D.focusWidget();
             Focused = Focus ? Focus->objectName().toStdString() : "(none)";
             if (Focus) QTest::keyClicks(Focus, QStringLiteral("5"));
-            if (auto* Edit = qobject_cast<QLineEdit*>(Focus)) Shown = Edit->text().toStdString();
+            if (auto* Edit = qobject_cast<QLineEdit*>(Focus)) {
+                Shown = Edit->text().toStdString();
+                EXPECT_EQ(Shown, "5");
+            }
             if (auto* Text = qobject_cast<QPlainTextEdit*>(Focus))
                 Shown = Text->toPlainText().toStdString();
             ClickOn(D, "CancelBtn");
