@@ -743,7 +743,7 @@ void TPrefForm::RefreshLook() {
     for (const auto& [Control, Hint] : FHints) Control->setToolTip(Show ? Hint : QString());
     QFont Font = font();
     Font.setFamily(Q(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    Font.setPointSize(WindowFontSize(P));
     setFont(Font);
     QFont Verdict = Font;
     Verdict.setBold(true);

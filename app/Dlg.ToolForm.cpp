@@ -1,5 +1,6 @@
 #include "Dlg.ToolForm.h"
 
+#include "General.DM.Ui.h"
 #include "Main.h"
 #include "Vexl.SysUtils.h"
 #include "Vexl.VCL.Edits.h"
@@ -198,7 +199,7 @@ void TToolForm::FirstActivation() {
     QApplication::restoreOverrideCursor();
     const TPreferences& Prefs = FDM.DS().Preferences;
     UpdateHints();
-    const QFont Font(QString::fromStdString(Prefs.Font), Prefs.FontSize > 0 ? Prefs.FontSize : 9);
+    const QFont Font(QString::fromStdString(Prefs.Font), WindowFontSize(Prefs));
     setFont(Font);
     Panel->setFont(Font);
     Guarded([this] { Activated(); });

@@ -108,6 +108,10 @@ void UpdateStyle(const TGeneralDM& DM) {
     if (App->styleSheet() != Sheet) App->setStyleSheet(Sheet);
 }
 
+int WindowFontSize(const TPreferences& Preferences) {
+    return Preferences.FontSize > 0 ? Preferences.FontSize : 9;
+}
+
 void UpdateHints(const TGeneralDM& DM) {
     // Qt keeps its own tool-tip timings; the look follows the palette and the font of tool
     // tips (the label Qt shows them in is a QTipLabel).

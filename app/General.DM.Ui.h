@@ -26,7 +26,9 @@ QString DisplayStyleSheet(int Index);
 QList<std::pair<QString, QString>> DisplayStyleColours(int Index);
 // Applies StyleSheetFor to the application (the style is set once, on the application).
 void UpdateStyle(const TGeneralDM& DM);
-// Tool-tip look and timing of the preferences.
+// Tool-tip look of the preferences (Qt keeps its own tool-tip timings).
 void UpdateHints(const TGeneralDM& DM);
+// The windows' font size: "FontSize", or 9 points where it is 0 (no size of its own).
+int WindowFontSize(const TPreferences& Preferences);
 
 } // namespace quillon

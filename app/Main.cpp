@@ -493,7 +493,7 @@ void TMainForm::UpdatePreferences() {
     UpdateStyle(FDM);
     QFont Font = font();
     Font.setFamily(Q(P.Font));
-    if (P.FontSize > 0) Font.setPointSize(P.FontSize);
+    Font.setPointSize(WindowFontSize(P));
     setFont(Font);
     UpdatePaperTrail();
     UpdateLayout();

@@ -459,6 +459,15 @@ TEST_F(MainFormTest, ADialogsOwnEnterHandlerTakesItsEnterOnly) {
 
 namespace {
 
+// "FontSize" 0 (no size of its own) is the windows' 9 points, also after another size.
+TEST_F(MainFormTest, FontSizeZeroIsNinePointsAgain) {
+    for (const auto& [Size, Shown] : {std::pair{14, 14}, std::pair{0, 9}, std::pair{11, 11}}) {
+        DS->Preferences.FontSize = Size;
+        Form->UpdatePreferences();
+        EXPECT_EQ(Form->font().pointSize(), Shown) << Size;
+    }
+}
+
 TEST_F(MainFormTest, HintStateSwitchesTheKeysToolTips) {
     EXPECT_FALSE(Form->Button("SinBtn")->toolTip().isEmpty());
     DS->Preferences.HintState = 0;
