@@ -361,17 +361,18 @@ int TPaperTrailPanel::ListHeight() const {
     return PaperListHeight(FItemHeight, FDS.Preferences.PaperLines);
 }
 
+QList<QPushButton*> TPaperTrailPanel::Buttons() const {
+    return {ClearPaperBtn, CopySelBtn, CopyAllBtn, TransferBtn, SaveBtn, PaperCommentsBtn};
+}
+
 void TPaperTrailPanel::ShowHints(bool Show) {
-    for (QPushButton* Btn :
-         {ClearPaperBtn, CopySelBtn, CopyAllBtn, TransferBtn, SaveBtn, PaperCommentsBtn})
+    for (QPushButton* Btn : Buttons())
         Btn->setToolTip(Show ? Btn->property("hint").toString() : QString());
 }
 
 int TPaperTrailPanel::ButtonsWidth() const {
     int Width = 0;
-    for (const QPushButton* Btn :
-         {ClearPaperBtn, CopySelBtn, CopyAllBtn, TransferBtn, SaveBtn, PaperCommentsBtn})
-        Width = std::max(Width, Btn->sizeHint().width());
+    for (const QPushButton* Btn : Buttons()) Width = std::max(Width, Btn->sizeHint().width());
     return Width;
 }
 
@@ -388,12 +389,10 @@ int TPaperTrailPanel::UpdateLayout(int ClientWidth, int MaxPanelHeight) {
     const int ShownH = Visible ? std::max(0, std::min(ListH, PanelH - 6)) : ListH;
     LB->setGeometry(4, 3, ListW, ShownH);
 
-    const QList<QPushButton*> Buttons = {ClearPaperBtn, CopySelBtn, CopyAllBtn,
-                                         TransferBtn,   SaveBtn,    PaperCommentsBtn};
-    const int BtnH = std::max(ShownH / static_cast<int>(Buttons.size()), 1);
+    const QList<QPushButton*> Stack = Buttons();
+    const int BtnH = std::max(ShownH / static_cast<int>(Stack.size()), 1);
     const int Left = 4 + ListW + 2;
-    for (int I = 0; I < Buttons.size(); ++I)
-        Buttons[I]->setGeometry(Left, 3 + I * BtnH, BtnW, BtnH);
+    for (int I = 0; I < Stack.size(); ++I) Stack[I]->setGeometry(Left, 3 + I * BtnH, BtnW, BtnH);
 
     setFixedSize(std::max(ClientWidth, 0), PanelH);
     // Shown again only when this operation hid it, so a panel without a parent never pops

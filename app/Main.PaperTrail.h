@@ -147,6 +147,8 @@ public:
     int ItemHeight() const { return FItemHeight; }
     int ListHeight() const;
     int ButtonsWidth() const;
+    // The buttons beside the list, top to bottom.
+    QList<QPushButton*> Buttons() const;
 
     // Where the save dialog opens: the documents folder, else the executable's folder; the
     // main window may set another.

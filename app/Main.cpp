@@ -291,7 +291,6 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
         break;
     case TKeyAction::AngleMode:
         vexl::PressKey(E, Key.CalcKey);
-        Button("RadBtn")->setText(Q(E.GetAngleModeStr()));
         Eqn += " " + E.GetAngleModeStr() + " ";
         break;
     case TKeyAction::AllClear:

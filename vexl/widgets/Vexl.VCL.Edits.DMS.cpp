@@ -238,15 +238,9 @@ void TVexlDMSAngleEdit::TextToValue() {
     // Text that still reads as the angle's own text keeps the angle as it is: the reader
     // takes "-0° 30'" as +30', so re-reading the shown text of -0.5° would flip its sign,
     // and a text with four places would drop the seconds' further digits.
-    if (Held.IsNotNull()) {
-        const std::string Saved = FStrValue;
-        ValueToText();
-        const bool Unchanged = FStrValue == Trim(Saved) || FStrValue == Saved;
-        FStrValue = Saved;
-        if (Unchanged) {
-            SetSign(Held.Sign());
-            return;
-        }
+    if (Held.IsNotNull() && HoldsOwnText()) {
+        SetSign(Held.Sign());
+        return;
     }
     if (Held.IsNull()) Held.SetDegrees(0);
     if (FormatterFloatActive())

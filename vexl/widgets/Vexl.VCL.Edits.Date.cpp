@@ -77,13 +77,7 @@ void TVexlDateEdit::TextToValue() {
     // Text that still reads as the date's own text keeps the date as it is: a short date
     // shows the year in two digits, and reading them again would widen them by the window
     // of the two-digit years (12/05/1950, shown as 12/05/50, would become 2050).
-    {
-        const std::string Saved = FStrValue;
-        ValueToText();
-        const bool Unchanged = FStrValue == Trim(Saved) || FStrValue == Saved;
-        FStrValue = Saved;
-        if (Unchanged) return;
-    }
+    if (HoldsOwnText()) return;
     if (FormatterDateActive()) {
         FDate = std::trunc(FFormatter->StrToDate(FStrValue, FYearImplied));
         return;

@@ -195,6 +195,14 @@ void TVexlBaseEdit::PasteText() {
         insert(Text);
 }
 
+bool TVexlBaseEdit::HoldsOwnText() {
+    const std::string Saved = FStrValue;
+    ValueToText();
+    const bool Own = FStrValue == Trim(Saved) || FStrValue == Saved;
+    FStrValue = Saved;
+    return Own;
+}
+
 void TVexlBaseEdit::LeaveNullForInput() {
     ChangeNull(false, false);
     SetControlText("");

@@ -184,6 +184,10 @@ protected:
     // knows a better form of it.
     virtual QString PastedText(const QString& Clipboard) const { return Clipboard; }
 
+    // Whether FStrValue (blanks at its ends aside) is the text ValueToText gives for the
+    // value held: an edit whose text does not read back exactly keeps its value then.
+    bool HoldsOwnText();
+
     // FNull := Value; marks the control modified; with Redisplay DisplayText; OnNullChange.
     void ChangeNull(bool Value, bool Redisplay);
     // The control's raw text (UTF-8) and its writer (which leaves the undo history alone
