@@ -3,11 +3,17 @@
 #include "Vexl.VCL.UICtrl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QHelpEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -48,7 +54,106 @@ QColor TextColourOn(const QColor& Background) {
     return Luminance > 0.45 ? QColor(0x10, 0x18, 0x20) : QColor(0xf4, 0xf6, 0xf8);
 }
 
+// The tool-tip timings of the preferences, read by the style and the tip filter below.
+struct THintTimings {
+    int Pause = 500;
+    int HidePause = 5000;
+    int ShortPause = 50;
+};
+THintTimings Timings;
+
+// How long after a tip showed the next one takes the short wait; a tip that stays ("Hint
+// Hide Pause" 0) keeps Qt's own two seconds.
+int ShortWaitWindow() {
+    return Timings.HidePause > 0 ? Timings.HidePause : 2000;
+}
+// Qt's short wait, fixed in Qt: the filter holds a tip for the rest of "Hint Short Pause".
+constexpr int QtShortWait = 20;
+
+// The application's style with the wait before a tip shows ("Hint Pause") and the time after
+// a tip within which the next one takes the short wait.
+class THintStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* Return) const override {
+        if (Hint == SH_ToolTip_WakeUpDelay) return Timings.Pause;
+        if (Hint == SH_ToolTip_FallAsleepDelay) return ShortWaitWindow();
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};
+
+// Gives every widget's tip the time it stays ("Hint Hide Pause"; 0 keeps it while the
+// pointer rests), and holds a tip that comes while another showed a moment ago for the
+// rest of "Hint Short Pause".
+class THintFilter final : public QObject {
+public:
+    THintFilter() : QObject(QCoreApplication::instance()) {
+        Wait.setSingleShot(true);
+        connect(&Wait, &QTimer::timeout, this, &THintFilter::ShowHeld);
+    }
+
+    bool eventFilter(QObject* Object, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::ToolTip: break;
+        // A click, a key or leaving the widget drops a held tip, as Qt drops its own.
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel: Wait.stop(); return false;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            if (Object == Held) Wait.stop();
+            return false;
+        default: return false;
+        }
+        auto* W = qobject_cast<QWidget*>(Object);
+        if (!W || W->toolTip().isEmpty()) return false;
+        const bool ShortWait = Shown.isValid() && Shown.elapsed() < ShortWaitWindow();
+        const bool Showing = QToolTip::isVisible() && QToolTip::text() == W->toolTip();
+        if (!Resending && ShortWait && !Showing && Timings.ShortPause > QtShortWait) {
+            const auto* Help = static_cast<QHelpEvent*>(Event);
+            Held = W;
+            HeldPos = Help->pos();
+            HeldGlobalPos = Help->globalPos();
+            Wait.start(Timings.ShortPause - QtShortWait);
+            return true;
+        }
+        // A day stands for "while the pointer rests": the tip still goes when it leaves.
+        W->setToolTipDuration(Timings.HidePause > 0 ? Timings.HidePause : 24 * 3600 * 1000);
+        Shown.start();
+        return false;
+    }
+
+private:
+    void ShowHeld() {
+        QWidget* W = Held;
+        Held = nullptr;
+        if (!W || !W->isVisible() || !W->underMouse()) return;
+        QHelpEvent Event(QEvent::ToolTip, HeldPos, HeldGlobalPos);
+        Resending = true;
+        QCoreApplication::sendEvent(W, &Event);
+        Resending = false;
+    }
+
+    QTimer Wait;
+    QPointer<QWidget> Held;
+    QPoint HeldPos;
+    QPoint HeldGlobalPos;
+    QElapsedTimer Shown;
+    bool Resending = false;
+};
+
 } // namespace
+
+void InstallHintTimings() {
+    static bool Installed = false;
+    auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (Installed || !App) return;
+    Installed = true;
+    // The same look: the proxy wraps a new instance of the style in use.
+    QApplication::setStyle(new THintStyle(QApplication::style()->name()));
+    App->installEventFilter(new THintFilter);
+}
 
 QList<std::pair<QString, QString>> DisplayStyleColours(int Index) {
     if (Index < 0 || Index >= DisplayStyleCount) Index = 1;
@@ -113,8 +218,13 @@ int WindowFontSize(const TPreferences& Preferences) {
 }
 
 void UpdateHints(const TGeneralDM& DM) {
-    // Qt keeps its own tool-tip timings; the look follows the palette and the font of tool
-    // tips (the label Qt shows them in is a QTipLabel).
+    InstallHintTimings();
+    const TPreferences& P = DM.DS().Preferences;
+    Timings = {.Pause = std::max(0, P.HintPause),
+               .HidePause = std::max(0, P.HintHidePause),
+               .ShortPause = std::max(0, P.HintShortPause)};
+    // The look follows the palette and the font of tool tips (the label Qt shows them in is
+    // a QTipLabel).
     const THintLook& Look = DM.DS().HintLook;
     QPalette Palette = QApplication::palette("QToolTip");
     Palette.setColor(QPalette::ToolTipBase, ToQColor(Look.Color));

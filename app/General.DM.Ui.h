@@ -26,8 +26,12 @@ QString DisplayStyleSheet(int Index);
 QList<std::pair<QString, QString>> DisplayStyleColours(int Index);
 // Applies StyleSheetFor to the application (the style is set once, on the application).
 void UpdateStyle(const TGeneralDM& DM);
-// Tool-tip look of the preferences (Qt keeps its own tool-tip timings).
+// Tool-tip look and timings of the preferences ("Hint Pause", "Hint Hide Pause", "Hint Short
+// Pause"); the timings take effect through InstallHintTimings, which it calls when not done.
 void UpdateHints(const TGeneralDM& DM);
+// Puts the application's style under a proxy that answers the tool-tip delays, and a filter
+// that times each tip. Once per process; before the first window, it spares a repolish.
+void InstallHintTimings();
 // The windows' font size: "FontSize", or 9 points where it is 0 (no size of its own).
 int WindowFontSize(const TPreferences& Preferences);
 

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QToolTip>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -129,3 +132,89 @@ TEST_F(StyleWindowTest, AllowAcBtnColourMakesAcAndCRedInEveryStyle) {
         EXPECT_GT(Painted(Form->Button("AllClearBtn")).green(), 30) << Style;
     }
 }
+
+// ---------------------------------------------------------------------------------------
+// Tool-tip timings: the pointer rests on keys of the active window and the tips come and go
+// by "Hint Pause", "Hint Hide Pause" and "Hint Short Pause" (Qt's own are 700 ms, about ten
+// seconds and 20 ms, each far from the figures used here).
+
+namespace {
+
+class HintTimingTest : public apptest::MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void TearDown() override {
+        QToolTip::hideText();
+        MainFormTest::TearDown();
+    }
+    void Timings(int Pause, int HidePause, int ShortPause) {
+        DS->Preferences.HintPause = Pause;
+        DS->Preferences.HintHidePause = HidePause;
+        DS->Preferences.HintShortPause = ShortPause;
+        UpdateHints(*DM);
+    }
+    // Two moves: Qt starts a tip's wait on a move, and a new window's first one may land
+    // where the last window's pointer was.
+    static void RestOn(QWidget* W) {
+        QTest::mouseMove(W, W->rect().center() - QPoint(2, 2));
+        QTest::mouseMove(W, W->rect().center());
+    }
+    static bool TipOf(QWidget* W) {
+        return QToolTip::isVisible() && QToolTip::text() == W->toolTip();
+    }
+    static bool Within(int Ms, const std::function<bool()>& Condition) {
+        return QTest::qWaitFor(Condition, Ms);
+    }
+};
+
+TEST_F(HintTimingTest, ATipWaitsForTheHintPause) {
+    Timings(1500, 5000, 50);
+    QPushButton* Sin = Form->Button("SinBtn");
+    RestOn(Sin);
+    QTest::qWait(1000);
+    EXPECT_FALSE(TipOf(Sin));
+    EXPECT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
+}
+
+TEST_F(HintTimingTest, ATipGoesAfterTheHintHidePause) {
+    Timings(100, 400, 50);
+    QPushButton* Sin = Form->Button("SinBtn");
+    RestOn(Sin);
+    ASSERT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
+    EXPECT_TRUE(Within(5000, [] { return !QToolTip::isVisible(); }));
+}
+
+// While a tip shows, the next key's tip waits the short pause, not the whole one.
+TEST_F(HintTimingTest, TheNextTipWaitsTheShortPause) {
+    Timings(100, 20000, 1200);
+    QPushButton* Sin = Form->Button("SinBtn");
+    QPushButton* Cos = Form->Button("CosBtn");
+    RestOn(Sin);
+    ASSERT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
+    Timings(30000, 20000, 1200);
+    RestOn(Cos);
+    QTest::qWait(600);
+    EXPECT_FALSE(TipOf(Cos));
+    EXPECT_TRUE(Within(10000, [&] { return TipOf(Cos); }));
+}
+
+// A tip held for the short pause is dropped when the pointer moves off its key first.
+TEST_F(HintTimingTest, AHeldTipIsDroppedWhenThePointerMovesOn) {
+    Timings(100, 20000, 800);
+    QPushButton* Sin = Form->Button("SinBtn");
+    QPushButton* Cos = Form->Button("CosBtn");
+    RestOn(Sin);
+    ASSERT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
+    Timings(30000, 20000, 800);
+    RestOn(Cos);
+    QTest::qWait(200);
+    RestOn(Form->ValueDisplay);
+    QTest::qWait(1600);
+    EXPECT_FALSE(TipOf(Cos));
+}
+
+} // namespace
