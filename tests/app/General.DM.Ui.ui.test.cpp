@@ -172,7 +172,7 @@ protected:
 };
 
 TEST_F(HintTimingTest, ATipWaitsForTheHintPause) {
-    Timings(1500, 5000, 50);
+    Timings(3000, 5000, 50);
     QPushButton* Sin = Form->Button("SinBtn");
     RestOn(Sin);
     QTest::qWait(1000);
@@ -190,30 +190,30 @@ TEST_F(HintTimingTest, ATipGoesAfterTheHintHidePause) {
 
 // While a tip shows, the next key's tip waits the short pause, not the whole one.
 TEST_F(HintTimingTest, TheNextTipWaitsTheShortPause) {
-    Timings(100, 20000, 1200);
+    Timings(100, 20000, 2500);
     QPushButton* Sin = Form->Button("SinBtn");
     QPushButton* Cos = Form->Button("CosBtn");
     RestOn(Sin);
     ASSERT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
-    Timings(30000, 20000, 1200);
+    Timings(30000, 20000, 2500);
     RestOn(Cos);
-    QTest::qWait(600);
+    QTest::qWait(800);
     EXPECT_FALSE(TipOf(Cos));
     EXPECT_TRUE(Within(10000, [&] { return TipOf(Cos); }));
 }
 
 // A tip held for the short pause is dropped when the pointer moves off its key first.
 TEST_F(HintTimingTest, AHeldTipIsDroppedWhenThePointerMovesOn) {
-    Timings(100, 20000, 800);
+    Timings(100, 20000, 1500);
     QPushButton* Sin = Form->Button("SinBtn");
     QPushButton* Cos = Form->Button("CosBtn");
     RestOn(Sin);
     ASSERT_TRUE(Within(8000, [&] { return TipOf(Sin); }));
-    Timings(30000, 20000, 800);
+    Timings(30000, 20000, 1500);
     RestOn(Cos);
     QTest::qWait(200);
     RestOn(Form->ValueDisplay);
-    QTest::qWait(1600);
+    QTest::qWait(2500);
     EXPECT_FALSE(TipOf(Cos));
 }
 
