@@ -73,6 +73,10 @@ TToolForm::TToolForm(TGeneralDM& DM, QWidget* Parent, const QString& Caption, in
     ClearBtn = MakeButton("ClearBtn", "Clear", ClearHint);
     if (WithUpdate) UpdateBtn = MakeButton("UpdateBtn", "Update", UpdateHint);
     CancelBtn = MakeButton("CancelBtn", "Cancel", CancelHint);
+    // A click on "Cancel" leaves the focus where it is: the field being typed in is not
+    // checked on the way out of a dialog the user abandons (a refusal would also take the
+    // click). Tab still reaches it.
+    CancelBtn->setFocusPolicy(Qt::TabFocus);
     ExitBtn = MakeButton("ExitBtn", "Transfer", TransferHint);
     ExitBtn->setDefault(true);
     FToolLayout->addStretch(1);

@@ -250,6 +250,31 @@ TEST_F(ToolFormTest, TransferFromAFieldTheDialogCannotTakeIsRefused) {
     vexl::SetEditErrorHandler(nullptr);
 }
 
+// "Cancel" clicked with the mouse abandons the dialog at once: the text being typed, good or
+// not, is not checked first (a refusal would take the click and leave the dialog open).
+TEST_F(ToolFormTest, CancelClickedAfterATextTheDialogCannotTakeClosesIt) {
+    std::vector<std::string> Errors;
+    vexl::SetEditErrorHandler(
+        [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
+    Type("a");
+    Type("0.5");
+    bool OpenAfterClick = true;
+    OnDialog<TToolForm>([&](TToolForm& D) {
+        auto* Edit = Find<QLineEdit>(D, "DecimalValue");
+        ASSERT_NE(Edit, nullptr);
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, QStringLiteral("5000000000"));
+        ClickOn(D, "CancelBtn");
+        OpenAfterClick = D.isVisible();
+    });
+    quillon::FractionsClick(*Form);
+    EXPECT_FALSE(OpenAfterClick);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_EQ(Engine().GetAsFloat(), 0.5L);
+    vexl::SetEditErrorHandler(nullptr);
+}
+
 TEST_F(ToolFormTest, EnterGoesToTheNewestDialogAndBackToTheMainWindow) {
     Type("a");
     Type("2+3");
