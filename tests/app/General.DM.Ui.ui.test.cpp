@@ -1,13 +1,17 @@
 #include "General.DM.Ui.h"
 
 #include "MainTestSupport.h"
+#include "Vexl.VCL.Edits.Numeric.h"
+#include "Vexl.VCL.UICtrl.h"
 
+#include <QEnterEvent>
 #include <QImage>
 #include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -130,6 +134,68 @@ TEST_F(StyleWindowTest, AllowAcBtnColourMakesAcAndCRedInEveryStyle) {
         }
         Apply(Style, false);
         EXPECT_GT(Painted(Form->Button("AllClearBtn")).green(), 30) << Style;
+    }
+}
+
+// The edit colours of the preferences show under the display style (whose sheet outranks
+// a palette): the focus, read-only and hot colours paint the edits, with text that reads on
+// them; a plain edit keeps the style's input colour and a disabled one the style's disabled
+// colour, in a light and in a dark style.
+TEST_F(StyleWindowTest, EditColoursShowUnderEveryStyle) {
+    // The colour inside an edit: the commonest along its middle row, inside the border.
+    auto Inside = [](QWidget* W) {
+        const QImage Image = W->grab().toImage();
+        QMap<QRgb, int> Count;
+        for (int X = 3; X < Image.width() - 3; ++X) ++Count[Image.pixel(X, Image.height() / 2)];
+        QRgb Commonest = 0;
+        for (auto It = Count.cbegin(); It != Count.cend(); ++It)
+            if (It.value() > Count.value(Commonest)) Commonest = It.key();
+        return QColor(Commonest);
+    };
+    vexl::TVexlColorSettings& Colours = DM->DefUICtrl->ColorSettings();
+    Colours.SetHotColor(0x80FF80);
+    Colours.SetShowHotTracking(true);
+    for (int Style : {2, 8}) {
+        SCOPED_TRACE(Style);
+        Apply(Style);
+        const QMap<QString, QColor> Named = ::Colours(Style);
+        QWidget Window;
+        auto* Layout = new QVBoxLayout(&Window);
+        auto Edit = [&] {
+            auto* E = new vexl::TVexlFloatEdit(&Window);
+            E->SetUICtrl(DM->DefUICtrl);
+            Layout->addWidget(E);
+            return E;
+        };
+        vexl::TVexlFloatEdit* Plain = Edit();
+        vexl::TVexlFloatEdit* Focused = Edit();
+        vexl::TVexlFloatEdit* ReadOnly = Edit();
+        vexl::TVexlFloatEdit* Disabled = Edit();
+        vexl::TVexlFloatEdit* Hot = Edit();
+        ReadOnly->SetReadOnly(true);
+        Disabled->setEnabled(false);
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Focused->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Focused->hasFocus(); }));
+        // The pointer comes over the edit.
+        const QPointF Over(5, Hot->height() / 2);
+        QEnterEvent Enter(Over, Over, Hot->mapToGlobal(Over));
+        QCoreApplication::sendEvent(Hot, &Enter);
+
+        EXPECT_EQ(Inside(Plain), Named["input"]);
+        EXPECT_EQ(Inside(Focused), ToQColor(Colours.FocusColor()));
+        EXPECT_EQ(Inside(ReadOnly), ToQColor(Colours.ReadOnlyColor()));
+        EXPECT_EQ(Inside(Hot), ToQColor(0x80FF80));
+        EXPECT_EQ(Inside(Disabled), Named["disabledBg"]);
+        // Digits on a colour of the edit's own are dark on these light colours.
+        Focused->SetAsFloat(8888888);
+        const QImage Image = Focused->grab().toImage();
+        int Darkest = 255;
+        for (int X = Image.width() / 2; X < Image.width() - 4; ++X)
+            Darkest = std::min(Darkest, Image.pixelColor(X, Image.height() / 2).lightness());
+        EXPECT_LT(Darkest, 100);
     }
 }
 

@@ -232,6 +232,8 @@ void TVexlBaseEdit::UpdateColors() {
         return;
     FColorShowing = Background;
     FFontColorShowing = Font;
+    // The sheet first: taking a sheet away gives the widget back the palette it had before.
+    ShowOwnColours(this, "QLineEdit", Background, Font);
     QPalette Palette = palette();
     const QColor Base = ToQColor(Background);
     const QColor Text = ToQColor(Font);

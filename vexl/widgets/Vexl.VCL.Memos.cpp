@@ -136,6 +136,8 @@ void TVexlBaseMemo::UpdateColors() {
                                                               FMouseOver);
     if (Background == FColorShowing && testAttribute(Qt::WA_SetPalette)) return;
     FColorShowing = Background;
+    // The sheet first: taking a sheet away gives the widget back the palette it had before.
+    ShowOwnColours(this, "QPlainTextEdit", Background, clWindowText);
     QPalette Palette = palette();
     for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         Palette.setColor(Group, QPalette::Base, ToQColor(Background));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace vexl {
 
@@ -22,6 +23,28 @@ QColor ToQColor(TColor Color) {
 TColor FromQColor(const QColor& Color) {
     return RGBColor(static_cast<uint8_t>(Color.red()), static_cast<uint8_t>(Color.green()),
                     static_cast<uint8_t>(Color.blue()));
+}
+
+void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor Font) {
+    const bool OwnBackground = Background != clWindow && Background != clBtnFace;
+    const bool OwnFont = Font != clWindowText;
+    QString Sheet;
+    if (OwnBackground || OwnFont) {
+        const QColor Back = ToQColor(Background);
+        QColor Text = ToQColor(Font);
+        if (!OwnFont) {
+            const double Luminance =
+                0.2126 * Back.redF() + 0.7152 * Back.greenF() + 0.0722 * Back.blueF();
+            Text = Luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+        }
+        Sheet = QStringLiteral("%1 { %2color: %3; }")
+                    .arg(QLatin1StringView(Selector),
+                         OwnBackground ? QStringLiteral("background-color: %1; ").arg(Back.name())
+                                       : QString(),
+                         Text.name());
+    }
+    // A new sheet repolishes W: only a changed one is set.
+    if (W->styleSheet() != Sheet) W->setStyleSheet(Sheet);
 }
 
 void Beep() {

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 #include <string>
 
 namespace vexl {
@@ -23,6 +25,13 @@ inline std::string FromQ(const QString& Text) {
 QColor ToQColor(TColor Color);
 // The library colour (blue-green-red) of a Qt colour.
 TColor FromQColor(const QColor& Color);
+
+// Shows Background and Font on W, an edit or a memo whose style-sheet class is Selector,
+// also under an application style sheet (which outranks the palette): a colour of W's own
+// goes into W's own sheet. The window and button-face colours and the window text leave W
+// to the application's look; on a background of its own the default text is black or
+// white, whichever reads better.
+void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor Font);
 
 // The platform's warning sound.
 void Beep();
