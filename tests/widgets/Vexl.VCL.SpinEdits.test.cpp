@@ -2,6 +2,8 @@
 
 #include "WidgetTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 
 using namespace vexl;
@@ -141,6 +143,27 @@ TEST_F(SpinEditTest, WithoutEditorOnlyStepping) {
     Press(Qt::Key_Backspace);
     Press(Qt::Key_Delete);
     EXPECT_EQ(Shown(Spin), "12");
+    // The line edit's own editing keys, as the platform binds them (on X11 Ctrl+U clears the
+    // line and Ctrl+K the rest of it), with the text X11 gives them: Ctrl and a letter give
+    // the letter's control character.
+    for (QKeySequence::StandardKey Edit :
+         {QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Undo,
+          QKeySequence::Redo})
+        for (const QKeySequence& Keys : QKeySequence::keyBindings(Edit)) {
+            const QKeyCombination Combination = Keys[0];
+            const Qt::Key Key = Combination.key();
+            const Qt::KeyboardModifiers Mods = Combination.keyboardModifiers();
+            QString Text;
+            if (Mods == Qt::ControlModifier && Key >= Qt::Key_A && Key <= Qt::Key_Z)
+                Text = QChar(Key - Qt::Key_A + 1);
+            Spin->setCursorPosition(1);
+            QKeyEvent Press(QEvent::KeyPress, Key, Mods, Text);
+            QApplication::sendEvent(Spin, &Press);
+            EXPECT_EQ(Shown(Spin), "12") << Keys.toString().toStdString();
+        }
+    EXPECT_EQ(Spin->Value(), 12);
+    EXPECT_FALSE(Spin->acceptDrops());
     SetClipboard("99");
     Spin->selectAll();
     Press(Qt::Key_V, Qt::ControlModifier);

@@ -114,12 +114,18 @@ bool TVexlSpinEdit::KeyDown(QKeyEvent* Event) {
         if (Mods != Qt::NoModifier) break;
         DownClick();
         return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        // Without the editor the text cannot be changed by hand.
-        if (!FEditorEnabled) return true;
-        break;
     default: break;
+    }
+    // Without the editor the text cannot be changed by hand: the line edit's deleting, undo
+    // and redo keys (Ctrl+U and Ctrl+K among them on X11) end here; typing, paste and cut
+    // are refused on their own ways.
+    if (!FEditorEnabled) {
+        if (Event->key() == Qt::Key_Backspace || Event->key() == Qt::Key_Delete) return true;
+        for (QKeySequence::StandardKey Edit :
+             {QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfLine,
+              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Undo,
+              QKeySequence::Redo})
+            if (Event->matches(Edit)) return true;
     }
     return TVexlIntEdit::KeyDown(Event);
 }

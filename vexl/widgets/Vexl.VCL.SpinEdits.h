@@ -35,7 +35,11 @@ public:
     bool Wrap() const { return FWrap; }
     void SetWrap(bool Value) { FWrap = Value; }
     bool EditorEnabled() const { return FEditorEnabled; }
-    void SetEditorEnabled(bool Value) { FEditorEnabled = Value; }
+    void SetEditorEnabled(bool Value) {
+        FEditorEnabled = Value;
+        // A dropped text would change the text by hand too.
+        setAcceptDrops(Value);
+    }
 
     TVexlSpinButton* Button() const { return FButton; }
 
