@@ -259,8 +259,12 @@ std::string ValueText(vexl::Extended Value, const vexl::TFormatSettings& Setting
     return Text;
 }
 
-std::string EqnAfterClear(const std::string& Eqn, const vexl::TFormatSettings& Settings) {
-    std::string Text = Eqn;
+namespace {
+
+// Text less its trailing run of digits and separators; Stripped tells whether any went.
+std::string WithoutNumberRun(std::string Text, const vexl::TFormatSettings& Settings,
+                             bool& Stripped) {
+    Stripped = false;
     while (!Text.empty()) {
         if (Text.back() >= '0' && Text.back() <= '9')
             Text.pop_back();
@@ -270,6 +274,26 @@ std::string EqnAfterClear(const std::string& Eqn, const vexl::TFormatSettings& S
             Text.erase(Text.size() - Settings.ThousandSeparator.size());
         else
             break;
+        Stripped = true;
+    }
+    return Text;
+}
+
+} // namespace
+
+std::string EqnAfterClear(const std::string& Eqn, const vexl::TFormatSettings& Settings) {
+    bool Stripped = false;
+    std::string Text = WithoutNumberRun(Eqn, Settings, Stripped);
+    // An exponent goes with its number: "1.5e-7" and "2e" (the exponent not typed yet) go
+    // whole. The mark counts only right after a number, so " NaturalConstant " stays.
+    std::string Mantissa = Text;
+    if (!Mantissa.empty() && (Mantissa.back() == '+' || Mantissa.back() == '-') && Stripped)
+        Mantissa.pop_back();
+    if (!Mantissa.empty() && (Mantissa.back() == 'e' || Mantissa.back() == 'E')) {
+        Mantissa.pop_back();
+        bool MantissaStripped = false;
+        std::string Rest = WithoutNumberRun(Mantissa, Settings, MantissaStripped);
+        if (MantissaStripped) return Rest;
     }
     return Text;
 }

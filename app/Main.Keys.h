@@ -142,7 +142,9 @@ const TCharDef* FindChar(char32_t Ch);
 // back as the same Extended, in plain decimals where that is shortest, otherwise as mantissa
 // and "E" exponent; the decimal separator of Settings; "-" in front of a negative value.
 std::string ValueText(vexl::Extended Value, const vexl::TFormatSettings& Settings);
-// The expression text after C or Delete: the trailing run of digits and separators removed.
+// The expression text after C or Delete: the trailing run of digits and separators removed,
+// with the exponent mark and sign of a number in exponent form ("1.5e-7", "2e") and its
+// mantissa.
 std::string EqnAfterClear(const std::string& Eqn, const vexl::TFormatSettings& Settings);
 // The expression text after backspace: the last character removed when it is a digit or
 // the decimal separator.

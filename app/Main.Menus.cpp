@@ -166,7 +166,7 @@ QMenu* TMainMenus::ConstantsPM() {
                     Def->Enter(FForm);
                 else
                     vexl::PressKey(FForm.Engine(), K::Value, 0, Def->Value);
-                FForm.Eqn += FForm.ValueTextOf(Def->Value);
+                FForm.AppendValueText(Def->Value);
             });
         }
     }

@@ -78,7 +78,7 @@ TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     LB = PaperPanel->LB;
     // A transferred value enters the expression text as every other value does; the
     // panel's clear is an all clear, so the expression text starts again with it.
-    PaperPanel->OnTransfer = [this](vexl::Extended Value) { Eqn += ValueTextOf(Value); };
+    PaperPanel->OnTransfer = [this](vexl::Extended Value) { AppendValueText(Value); };
     PaperPanel->OnClear = [this] { Eqn.clear(); };
     PaperPanel->OnLayoutChange = [this] { UpdateLayout(); };
     // The trail's numbers are read back with the separators the calculator writes them with.
@@ -266,7 +266,20 @@ std::string TMainForm::ValueTextOf(vexl::Extended Value) const {
 
 void TMainForm::EnterValue(vexl::Extended Value) {
     FEngine->InputValue(Value);
-    Eqn += ValueTextOf(Value);
+    AppendValueText(Value);
+}
+
+void TMainForm::AppendValueText(vexl::Extended Value) {
+    FLastValueText = ValueTextOf(Value);
+    Eqn += FLastValueText;
+    FLastValueEnd = Eqn.size();
+}
+
+std::string TMainForm::EqnAfterClearEntry() const {
+    // The value text appended last, when nothing came after it; else the digits typed.
+    if (Eqn.size() == FLastValueEnd && Eqn.ends_with(FLastValueText))
+        return Eqn.substr(0, Eqn.size() - FLastValueText.size());
+    return EqnAfterClear(Eqn, FormatSettings());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -301,12 +314,15 @@ void TMainForm::KeyClicked(const TKeyDef& Key) {
         break;
     case TKeyAction::Clear:
         vexl::PressKey(E, Key.CalcKey);
-        Eqn = EqnAfterClear(Eqn, Settings);
+        Eqn = EqnAfterClearEntry();
         break;
-    case TKeyAction::Backspace:
+    case TKeyAction::Backspace: {
+        // Only a typed entry loses a character; a value entered whole stays as it is.
+        const std::string Before = E.GetDisplayStr();
         vexl::PressKey(E, Key.CalcKey);
-        Eqn = EqnAfterBackspace(Eqn, Settings);
+        if (E.GetDisplayStr() != Before) Eqn = EqnAfterBackspace(Eqn, Settings);
         break;
+    }
     case TKeyAction::Memory:
         vexl::PressKey(E, Key.CalcKey);
         MemoryDisplay->setText(Q(E.GetMemoryContents()) + QLatin1Char(' '));
@@ -366,7 +382,7 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event) {
     case TShortcutAction::DeleteEntry:
         // Clears the entry as C does, and the entry's characters leave the text as with C.
         vexl::PressKey(*FEngine, vexl::TVexlCalcKey::Clear);
-        Eqn = EqnAfterClear(Eqn, Settings);
+        Eqn = EqnAfterClearEntry();
         break;
     case TShortcutAction::SavePaper: SavePaperTrail(); break;
     case TShortcutAction::TransferPaper: TransferFromPaper(); break;

@@ -91,6 +91,9 @@ public:
     // A value entered from a menu, the clipboard or a tool: InputValue, then its value text
     // appended to Eqn.
     void EnterValue(vexl::Extended Value);
+    // Appends the value text of Value to Eqn and remembers it: C and Delete right after take
+    // the whole text back ("-5", "1.5E-7" included).
+    void AppendValueText(vexl::Extended Value);
     // The value text of Value (Main.Keys ValueText in the formatter's separators).
     std::string ValueTextOf(vexl::Extended Value) const;
     // The settings whose separators the engine uses.
@@ -130,6 +133,11 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    // Eqn less the entry that C and Delete clear.
+    std::string EqnAfterClearEntry() const;
+    std::string FLastValueText;                               // the last value text appended
+    std::string::size_type FLastValueEnd = std::string::npos; // Eqn's size just after it
+
     void BuildKeypad();
     QPushButton* AddButton(const TKeyDef& Key, QGridLayout* Grid, int Row, int Column);
     void KeyClicked(const TKeyDef& Key);

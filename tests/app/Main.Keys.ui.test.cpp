@@ -86,9 +86,21 @@ struct EqnCase {
 TEST(EqnRules, ClearRemovesTheEntryAndBackspaceOneCharacter) {
     const vexl::TFormatSettings S = Separators(".", ",");
     const EqnCase Cases[] = {
-        {"12+3", "12+", "12+"}, {"12+1,234.5", "12+", "12+1,234."},
-        {"7*1.", "7*", "7*1"},  {" Sin ", " Sin ", " Sin "},
-        {"", "", ""},           {"2+", "2+", "2+"},
+        {"12+3", "12+", "12+"},
+        {"12+1,234.5", "12+", "12+1,234."},
+        {"7*1.", "7*", "7*1"},
+        {" Sin ", " Sin ", " Sin "},
+        {"", "", ""},
+        {"2+", "2+", "2+"},
+        // A number in exponent form goes whole, also with the exponent not typed yet; an
+        // operator after an exponent mark, or "e" with no number before it, stays.
+        {"5+1.38064852E-23", "5+", "5+1.38064852E-2"},
+        {"3E+5", "", "3E+"},
+        {"2*1e5", "2*", "2*1e"},
+        {"2*1e", "2*", "2*1e"},
+        {"2e-", "2e-", "2e-"},
+        {" NaturalConstant ", " NaturalConstant ", " NaturalConstant "},
+        {"e5", "e", "e"},
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(quillon::EqnAfterClear(C.Before, S), C.AfterClear) << C.Before;

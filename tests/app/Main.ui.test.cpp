@@ -109,6 +109,36 @@ TEST_F(MainFormTest, DeleteAndClearKeepTheExpressionTextInStep) {
     EXPECT_EQ(Engine().EvaluateStr(Form->Eqn), 8);
 }
 
+// C and Delete take back a whole value entered from a menu or the history, also a negative
+// one or one in exponent form, and Backspace leaves such a value (and the text) alone: what
+// the expression text evaluates to is what the calculator shows.
+TEST_F(MainFormTest, ClearAndBackspaceAfterAWholeValueKeepTheTextInStep) {
+    struct TCase {
+        const char* Before;
+        vexl::Extended Value;
+        Qt::Key Then; // Escape: the C key
+        const char* Rest;
+    };
+    const TCase Cases[] = {{"", 300000, Qt::Key_Delete, "5="},
+                           {"", 1.38064852E-23L, Qt::Key_Escape, "5="},
+                           {"", -5, Qt::Key_Delete, "2="},
+                           {"3*", 25, Qt::Key_Backspace, "+1="},
+                           {"3*", 1E+6, Qt::Key_Backspace, "+1="}};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Then);
+        Type("a");
+        Type(C.Before);
+        Form->EnterValue(C.Value);
+        if (C.Then == Qt::Key_Escape)
+            Click("ClearBtn");
+        else
+            Key(C.Then);
+        Type(C.Rest);
+        const vexl::Extended Shown = Engine().AsFloat();
+        EXPECT_EQ(Engine().EvaluateStr(Form->Eqn), Shown) << Form->Eqn;
+    }
+}
+
 TEST_F(MainFormTest, BackspaceRemovesDigitsAndTheSeparator) {
     Type("1.5");
     Key(Qt::Key_Backspace);
