@@ -43,8 +43,14 @@ QString KeyDescription(const TKeyDef& Key) {
     const QString Name = KeyAccessibleName(Key);
     if (Key.Hint && QString::fromUtf8(Key.Hint).contains(QStringLiteral(" (")))
         return QString::fromUtf8(Key.Hint);
-    if (const char* Typed = TypedKey(Key))
-        return QStringLiteral("%1 (%2)").arg(Name, QString::fromLatin1(Typed));
+    if (const char* Typed = TypedKey(Key)) {
+        const QString Shortcut = QString::fromLatin1(Typed);
+        // "Backspace" needs no "(Backspace)"; a bracket key is quoted, not lost in brackets.
+        if (Shortcut == Name) return Name;
+        if (Shortcut == QLatin1String("(") || Shortcut == QLatin1String(")"))
+            return QStringLiteral("%1 (\"%2\")").arg(Name, Shortcut);
+        return QStringLiteral("%1 (%2)").arg(Name, Shortcut);
+    }
     return Name;
 }
 

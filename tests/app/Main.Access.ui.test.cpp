@@ -49,8 +49,9 @@ TEST(KeyAccess, NamesAreWordsAndDescriptionsCarryTheShortcut) {
         {"SevenBtn", "Digit 7", "Digit 7 (7)"},
         {"SqRootBtn", "Square root", "Square root (R)"},
         {"MultiplyBtn", "Multiply", "Multiply (* or X)"},
-        {"BackSpaceBtn", "Backspace", "Backspace (Backspace)"},
-        {"LeftBracketBtn", "Left bracket", "Left bracket (()"},
+        {"BackSpaceBtn", "Backspace", "Backspace"},
+        {"LeftBracketBtn", "Left bracket", "Left bracket (\"(\")"},
+        {"RightBracketBtn", "Right bracket", "Right bracket (\")\")"},
         {"PrintBtn", "Print the paper trail", "Print the paper trail (Ctrl+P)"},
     };
     for (const auto& C : Cases) {
