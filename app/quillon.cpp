@@ -6,6 +6,7 @@
 #include "General.DM.Ui.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "General.Signals.h"
 #include "Main.Tray.h"
 #include "Main.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
                      [&Form](QSessionManager&) { Form->SaveState(); });
     QObject::connect(&App, &QCoreApplication::aboutToQuit, Form.get(),
                      [&Form] { Form->Shutdown(); });
+    // Killed politely (SIGTERM, SIGINT, SIGHUP): the same orderly end.
+    quillon::QuitOnTerminationSignals();
     Form->show();
     const int Result = App.exec();
     // Settings that could not be written are not lost without a word.

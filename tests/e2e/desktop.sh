@@ -2,7 +2,8 @@
 # End-to-end test of the desktop calculator: starts the built program in its own Xvfb with a
 # temporary HOME, types keys with xdotool, reads the X clipboard with xclip, closes with
 # Ctrl+X, checks the preferences file written to disk, starts again and checks that the
-# preferences were applied, and that the program ends with its window while help is open.
+# preferences were applied, that the program ends with its window while help is open, and
+# that SIGTERM ends it in order, saving the preferences.
 # Prints the time from launch to the window being mapped.
 # Usage: desktop.sh <path to quillon>
 set -euo pipefail
@@ -121,4 +122,20 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 stop_app
+
+# Killed politely (SIGTERM, as a logout without a session manager does): the orderly end, and
+# what changed in the run is saved.
+start_app
+xdotool type --delay 40 '9'
+xdotool key F7
+sleep 0.3
+kill -TERM "$app_pid"
+for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "SIGTERM did not end the program"; fi
+wait "$app_pid" || fail "the program ended with an error on SIGTERM: $(cat "$work/app.log")"
+app_pid=""
+grep -q '^Memory=23' "$prefs" || fail "memory not saved at SIGTERM: $(grep Memory "$prefs")"
 echo "desktop end-to-end: OK"
