@@ -1,6 +1,7 @@
 #include "Main.PaperTrail.h"
 
 #include "Dlg.Comments.h"
+#include "General.DM.Ui.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Colors.h"
 #include "Vexl.Formatters.Date.h"
@@ -252,8 +253,12 @@ bool TPaperTrailPanel::TransferValue() {
 QString TPaperTrailPanel::DefaultSaveFolder(const TGeneralDS& DS) {
     const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!Documents.isEmpty() && QFileInfo(Documents).isDir()) return Documents;
-    if (!DS.ExeFolder.empty()) return QString::fromStdString(DS.ExeFolder);
-    return QCoreApplication::applicationDirPath();
+    // The program's folder, where the user may write there (an installed program's folder
+    // is the system's); else the home folder.
+    const QString Program = DS.ExeFolder.empty() ? QCoreApplication::applicationDirPath()
+                                                 : QString::fromStdString(DS.ExeFolder);
+    if (QFileInfo(Program).isWritable()) return Program;
+    return QDir::homePath();
 }
 
 bool TPaperTrailPanel::Save() {
@@ -278,6 +283,9 @@ bool TPaperTrailPanel::Save() {
 
 bool TPaperTrailPanel::SaveToFile(const QString& FileName, QString& ErrorText) const {
     QSaveFile File(FileName);
+    // Written whole through a temporary file beside it; in a folder the user may not write
+    // to, a file the user may write to is written in place.
+    File.setDirectWriteFallback(true);
     const QByteArray Data = QByteArray::fromStdString(JoinPaperLines(Lines(), "\n"));
     if (!File.open(QIODevice::WriteOnly)) {
         ErrorText = QStringLiteral("Cannot create file \"%1\". %2")
@@ -350,7 +358,8 @@ void TPaperTrailPanel::UpdatePaperTrail() {
     }
     LB->setPalette(Pal);
     QFont Font(QString::fromStdString(P.PaperFont));
-    Font.setPointSize(std::max(P.PaperFontSize, 1));
+    // A size of 0 is no size of its own: the windows' size, as for "FontSize".
+    Font.setPointSize(P.PaperFontSize > 0 ? P.PaperFontSize : WindowFontSize(P));
     LB->setFont(Font);
     FItemHeight = PaperItemHeight(QFontInfo(Font).pixelSize());
     FDelegate->ItemHeight = FItemHeight;

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 
 #include "Dlg.Comments.h"
+#include "General.DM.Ui.h"
 #include "Main.PaperTrail.h"
 #include "Vexl.Calculator.Engine.h"
 #include "Vexl.Colors.h"
@@ -21,10 +22,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QDir>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -434,6 +440,36 @@ TEST_F(PaperTrailTest, SaveToAnUnwritablePlaceFailsWithAReasonAndKeepsTheTrail) 
     EXPECT_EQ(Panel->SelectedIndex(), Selected);
 }
 
+// A file the user may write to is saved also where the folder is read-only (the safe save
+// writes a temporary file beside it first, which such a folder refuses).
+TEST_F(PaperTrailTest, SaveReplacesAWritableFileInAReadOnlyFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes to any folder";
+    Keys("2*4=");
+    const std::string Folder = Root + "/shared";
+    const std::string File = Folder + "/trail.txt";
+    fs::create_directories(Folder);
+    { std::ofstream(File) << "old"; }
+    fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::remove);
+    QString Error;
+    const bool Saved = Panel->SaveToFile(QString::fromStdString(File), Error);
+    fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(Saved) << Error.toStdString();
+    EXPECT_EQ(apptest::ReadFile(File), JoinPaperLines(Panel->Lines(), "\n"));
+}
+
+// Without a documents folder the dialog opens in the program's folder only where the user
+// may write there; else in the home folder.
+TEST_F(PaperTrailTest, WithoutDocumentsTheSaveFolderIsOneTheUserMayWriteTo) {
+    fs::remove_all(Home + "/Documents");
+    DS.ExeFolder = Root + "/program/";
+    fs::create_directories(DS.ExeFolder);
+    EXPECT_EQ(fs::canonical(TPaperTrailPanel::DefaultSaveFolder(DS).toStdString()),
+              fs::canonical(DS.ExeFolder));
+    DS.ExeFolder = Root + "/no-such-folder/";
+    EXPECT_EQ(fs::canonical(TPaperTrailPanel::DefaultSaveFolder(DS).toStdString()),
+              fs::canonical(QDir::homePath().toStdString()));
+}
+
 TEST_F(PaperTrailTest, SaveDialogOffersTheDesignedChoicesInTheDocumentsFolder) {
     Keys("6+1=");
     const std::string Target = Root + "/home/Documents/mine";
@@ -652,6 +688,19 @@ TEST_F(PaperTrailTest, LookAndSizeFollowThePaperPreferences) {
     // Limited by the screen.
     EXPECT_EQ(Panel->UpdateLayout(500, 100), 100);
     EXPECT_EQ(Panel->height(), 100);
+}
+
+// "PaperFontSize" 0 is no size of its own: the trail takes the windows' size, and its lines
+// stay readable (a 1-point font made the panel a strip).
+TEST_F(PaperTrailTest, PaperFontSizeZeroTakesTheWindowsSize) {
+    DS.Preferences.PaperFontSize = 0;
+    DS.Preferences.FontSize = 11;
+    Panel->UpdatePaperTrail();
+    EXPECT_EQ(Panel->LB->font().pointSize(), 11);
+    DS.Preferences.FontSize = 0;
+    Panel->UpdatePaperTrail();
+    EXPECT_EQ(Panel->LB->font().pointSize(), WindowFontSize(DS.Preferences));
+    EXPECT_EQ(Panel->ItemHeight(), PaperItemHeight(QFontInfo(Panel->LB->font()).pixelSize()));
 }
 
 // A panel cut down to the room on the screen keeps the list and every button inside it, and
