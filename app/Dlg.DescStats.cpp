@@ -1,5 +1,6 @@
 #include "Dlg.DescStats.h"
 
+#include "Main.Keys.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Math.DescStats.h"
 #include "Vexl.VCL.Edits.Numeric.h"
@@ -193,15 +194,22 @@ void TDescStatsForm::ClearClick() {
 void TDescStatsForm::Activated() {
     FFilling = true;
     if (FStats.Count() > 0) {
+        // Each kept value in full (the shortest text that reads back as the same value): a
+        // value shown at the display's places would be read back rounded once the list is
+        // edited.
+        const vexl::TFormatSettings Settings = DM().DefFormatter->FormatSettingsRecord();
         QStringList Lines;
         for (const vexl::Nullable<vexl::Extended>& V : FStats.Values())
-            Lines << QString::fromStdString(
-                DM().DefFormatter->ExtendedToStr(V.IsNotNull() ? V.Value() : 0));
+            Lines << QString::fromStdString(ValueText(V.IsNotNull() ? V.Value() : 0, Settings));
         ValueList->SetText(Lines.join(QLatin1Char('\n')).toStdString());
     }
     FFilling = false;
     FListChanged = false;
-    if (FStats.StatsType() == vexl::stPopulation) PopulationRB->setChecked(true); // computes
+    // The results of the kept values show at once, whichever the data type.
+    if (FStats.StatsType() == vexl::stPopulation)
+        PopulationRB->setChecked(true); // computes
+    else if (FStats.Count() > 0)
+        Guarded([this] { Compute(); });
 }
 
 bool TDescStatsForm::EnterTransfers() {

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Vexl.SysUtils.h"
 #include "Vexl.VCL.Edits.h"
+#include "Vexl.VCL.Memos.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -172,7 +173,10 @@ void TToolForm::UpdateHints() {
 
 void TToolForm::LeaveFocusedEdit() {
     QWidget* Focused = focusWidget();
-    if (auto* Edit = qobject_cast<vexl::TVexlBaseEdit*>(Focused)) Edit->ExitNow();
+    if (auto* Edit = qobject_cast<vexl::TVexlBaseEdit*>(Focused))
+        Edit->ExitNow();
+    else if (auto* Memo = qobject_cast<vexl::TVexlBaseMemo*>(Focused))
+        Memo->ExitNow();
 }
 
 void TToolForm::Guarded(const std::function<void()>& Action) {

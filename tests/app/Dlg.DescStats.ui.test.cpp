@@ -8,6 +8,8 @@
 #include "Vexl.VCL.Edits.Numeric.h"
 #include "Vexl.VCL.Memos.h"
 
+#include <QTextCursor>
+
 namespace apptest {
 namespace {
 
@@ -104,6 +106,51 @@ TEST_F(DescStatsTest, SkewOfThreeValuesAndAbsentSkewOfTwo) {
     quillon::DescStatsClick(*Form);
     EXPECT_DOUBLE_EQ(static_cast<double>(Engine().GetAsFloat()), 1.5);
     EXPECT_EQ(SinceMark(*Form).at(0), "Mean: 1.5");
+}
+
+// Alt+C computes the list as it stands once left, as a click on "Compute" does: blank lines
+// at its end are trimmed away, not counted as zeros.
+TEST_F(DescStatsTest, AltCComputesTheListAsTheComputeButtonDoes) {
+    OnDialog<TDescStatsForm>([&](TDescStatsForm& D) {
+        TypeLines(D, {"1", "2", "3", "", ""});
+        QTest::keyClick(D.ValueList, Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(D.NoValues->AsInteger(), 3);
+        EXPECT_EQ(D.Mean->AsFloat(), 2);
+        ClickOn(D, "ComputeBtn");
+        EXPECT_EQ(D.NoValues->AsInteger(), 3);
+        ClickOn(D, "CancelBtn");
+    });
+    quillon::DescStatsClick(*Form);
+}
+
+// Opened again, the dialog shows the kept values in full and their results at once (the
+// "Sample" data type too), and an edit of the list reads the other values back unchanged.
+TEST_F(DescStatsTest, ReopenedTheKeptValuesAndTheirResultsAreThere) {
+    vexl::Extended FirstMean = 0;
+    OnDialog<TDescStatsForm>([&](TDescStatsForm& D) {
+        TypeLines(D, {"0.00001", "2.123456789", "3"});
+        ClickOn(D, "ComputeBtn");
+        FirstMean = D.Mean->AsFloat();
+        ClickOn(D, "ExitBtn");
+    });
+    quillon::DescStatsClick(*Form);
+    ASSERT_EQ(Form->DescStats().StatsType(), vexl::stSample);
+    OnDialog<TDescStatsForm>([&](TDescStatsForm& D) {
+        EXPECT_EQ(D.NoValues->AsInteger(), 3);
+        EXPECT_EQ(D.Mean->AsFloat(), FirstMean);
+        // One more value typed at the end: the three kept ones are read from the list.
+        QTextCursor Cursor = D.ValueList->textCursor();
+        Cursor.movePosition(QTextCursor::End);
+        D.ValueList->setTextCursor(Cursor);
+        QTest::keyClick(D.ValueList, Qt::Key_Return);
+        QTest::keyClicks(D.ValueList, QStringLiteral("5"));
+        ClickOn(D, "ComputeBtn");
+        EXPECT_EQ(D.NoValues->AsInteger(), 4);
+        EXPECT_NEAR(static_cast<double>(D.Mean->AsFloat()),
+                    static_cast<double>((3 * FirstMean + 5) / 4), 1e-12);
+        ClickOn(D, "CancelBtn");
+    });
+    quillon::DescStatsClick(*Form);
 }
 
 TEST_F(DescStatsTest, CancelChangesNothingInTheCalculator) {
