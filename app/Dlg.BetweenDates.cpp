@@ -137,8 +137,11 @@ void TBetweenDatesForm::ClearClick() {
     UnitRBs[vexl::buDays]->setChecked(true);
     FromDate->Today();
     ToDate->Today();
-    FromTime->Now();
-    ToTime->Now();
+    // The clock's time, also in a time emptied with Ctrl+N.
+    for (vexl::TVexlTimeEdit* Time : {FromTime, ToTime}) {
+        Time->SetNull(false);
+        Time->Now();
+    }
     UpdateTimeBetween();
     FromDate->setFocus();
 }

@@ -53,7 +53,13 @@ TEST_F(BetweenDatesTest, StartAfterEndGivesNegativeDays) {
         ClickOn(D, "SecondsRB");
         EXPECT_EQ(D.Difference->AsFloat(), 7 * 86400);
         ClickOn(D, "DateTimeRB");
+        // A time emptied with Ctrl+N comes back with "Clear" too.
+        D.FromTime->setFocus();
+        QTest::keyClick(D.FromTime, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(D.FromTime->Null());
         QTest::keyClick(&D, Qt::Key_L, Qt::AltModifier); // Clear: Date, Days, today, now
+        EXPECT_FALSE(D.FromTime->Null());
+        EXPECT_FALSE(D.FromTime->text().isEmpty());
         EXPECT_TRUE(Find<QRadioButton>(D, "DateRB")->isChecked());
         EXPECT_TRUE(Find<QRadioButton>(D, "DaysRB")->isChecked());
         EXPECT_FALSE(D.FromTime->isEnabled());
