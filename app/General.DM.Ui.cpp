@@ -8,10 +8,12 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolTip>
 
@@ -70,9 +72,11 @@ int ShortWaitWindow() {
 // Qt's short wait, fixed in Qt: the filter holds a tip for the rest of "Hint Short Pause".
 constexpr int QtShortWait = 20;
 
-// The application's style with the wait before a tip shows ("Hint Pause") and the time after
-// a tip within which the next one takes the short wait.
-class THintStyle final : public QProxyStyle {
+// The application's style: the wait before a tip shows ("Hint Pause") and the time after a
+// tip within which the next one takes the short wait; and the check box and radio button
+// marks drawn in the text colour of the display style (the style sheets leave those widgets
+// without a background, and the base style's box, drawn in background colours, vanished).
+class TAppStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
@@ -80,6 +84,47 @@ public:
         if (Hint == SH_ToolTip_WakeUpDelay) return Timings.Pause;
         if (Hint == SH_ToolTip_FallAsleepDelay) return ShortWaitWindow();
         return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget) const override {
+        if (Element != PE_IndicatorCheckBox && Element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+            return;
+        }
+        const bool Enabled = Option->state & State_Enabled;
+        const QColor Ink = Option->palette.color(Enabled ? QPalette::Active : QPalette::Disabled,
+                                                 QPalette::WindowText);
+        const qreal Side = std::min(Option->rect.width(), Option->rect.height()) - 1;
+        const QRectF Box(Option->rect.x() + (Option->rect.width() - Side) / 2.0,
+                         Option->rect.y() + (Option->rect.height() - Side) / 2.0, Side, Side);
+        Painter->save();
+        Painter->setRenderHint(QPainter::Antialiasing);
+        Painter->setBrush(Qt::NoBrush);
+        // The mark under the pointer is drawn a little heavier.
+        Painter->setPen(QPen(Ink, Enabled && (Option->state & State_MouseOver) ? 1.6 : 1.0));
+        if (Element == PE_IndicatorRadioButton) {
+            Painter->drawEllipse(Box);
+            if (Option->state & State_On) {
+                Painter->setPen(Qt::NoPen);
+                Painter->setBrush(Ink);
+                const qreal Inset = Side * 0.27;
+                Painter->drawEllipse(Box.adjusted(Inset, Inset, -Inset, -Inset));
+            }
+        } else {
+            Painter->drawRoundedRect(Box, 2, 2);
+            Painter->setPen(QPen(Ink, std::max<qreal>(1.5, Side / 7), Qt::SolidLine, Qt::RoundCap,
+                                 Qt::RoundJoin));
+            if (Option->state & State_On) {
+                const QPointF Check[] = {Box.topLeft() + QPointF(Side * 0.22, Side * 0.52),
+                                         Box.topLeft() + QPointF(Side * 0.42, Side * 0.72),
+                                         Box.topLeft() + QPointF(Side * 0.78, Side * 0.28)};
+                Painter->drawPolyline(Check, 3);
+            } else if (Option->state & State_NoChange) {
+                Painter->drawLine(Box.topLeft() + QPointF(Side * 0.25, Side * 0.5),
+                                  Box.topLeft() + QPointF(Side * 0.75, Side * 0.5));
+            }
+        }
+        Painter->restore();
     }
 };
 
@@ -145,13 +190,13 @@ private:
 
 } // namespace
 
-void InstallHintTimings() {
+void InstallAppStyle() {
     static bool Installed = false;
     auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (Installed || !App) return;
     Installed = true;
     // The same look: the proxy wraps a new instance of the style in use.
-    QApplication::setStyle(new THintStyle(QApplication::style()->name()));
+    QApplication::setStyle(new TAppStyle(QApplication::style()->name()));
     App->installEventFilter(new THintFilter);
 }
 
@@ -218,7 +263,7 @@ int WindowFontSize(const TPreferences& Preferences) {
 }
 
 void UpdateHints(const TGeneralDM& DM) {
-    InstallHintTimings();
+    InstallAppStyle();
     const TPreferences& P = DM.DS().Preferences;
     Timings = {.Pause = std::max(0, P.HintPause),
                .HidePause = std::max(0, P.HintHidePause),

@@ -27,11 +27,13 @@ QList<std::pair<QString, QString>> DisplayStyleColours(int Index);
 // Applies StyleSheetFor to the application (the style is set once, on the application).
 void UpdateStyle(const TGeneralDM& DM);
 // Tool-tip look and timings of the preferences ("Hint Pause", "Hint Hide Pause", "Hint Short
-// Pause"); the timings take effect through InstallHintTimings, which it calls when not done.
+// Pause"); the timings take effect through InstallAppStyle, which it calls when not done.
 void UpdateHints(const TGeneralDM& DM);
-// Puts the application's style under a proxy that answers the tool-tip delays, and a filter
-// that times each tip. Once per process; before the first window, it spares a repolish.
-void InstallHintTimings();
+// Puts the application's style under a proxy that answers the tool-tip delays and draws the
+// check box and radio button marks in the display style's text colour, and installs a
+// filter that times each tip. Once per process; before the first window, it spares a
+// repolish.
+void InstallAppStyle();
 // The windows' font size: "FontSize", or 9 points where it is 0 (no size of its own).
 int WindowFontSize(const TPreferences& Preferences);
 

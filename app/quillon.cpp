@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     quillon::TGeneralDS DS;
     auto DM = std::make_unique<quillon::TGeneralDM>(DS);
     // The default look before the first paint; the preferences refine it at start-up.
-    quillon::InstallHintTimings();
+    quillon::InstallAppStyle();
     quillon::UpdateStyle(*DM);
 
     auto Form = std::make_unique<quillon::TMainForm>(*DM);

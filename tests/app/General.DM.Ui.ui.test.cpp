@@ -4,12 +4,15 @@
 #include "Vexl.VCL.Edits.Numeric.h"
 #include "Vexl.VCL.UICtrl.h"
 
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -196,6 +199,48 @@ TEST_F(StyleWindowTest, EditColoursShowUnderEveryStyle) {
         for (int X = Image.width() / 2; X < Image.width() - 4; ++X)
             Darkest = std::min(Darkest, Image.pixelColor(X, Image.height() / 2).lightness());
         EXPECT_LT(Darkest, 100);
+    }
+}
+
+// Check boxes and radio buttons show their marks in every style, also unchecked: the box or
+// circle stands out from the window in the text colour of the style.
+TEST_F(StyleWindowTest, CheckBoxAndRadioMarksShowInEveryStyle) {
+    for (int Style : {2, 8, 13}) {
+        SCOPED_TRACE(Style);
+        Apply(Style);
+        const QMap<QString, QColor> Named = ::Colours(Style);
+        QWidget Window;
+        auto* Layout = new QVBoxLayout(&Window);
+        auto* Check = new QCheckBox(QStringLiteral("Trim"), &Window);
+        auto* Radio = new QRadioButton(QStringLiteral("Sample"), &Window);
+        auto* Checked = new QCheckBox(QStringLiteral("On"), &Window);
+        Checked->setChecked(true);
+        for (QWidget* W : {static_cast<QWidget*>(Check), static_cast<QWidget*>(Radio),
+                           static_cast<QWidget*>(Checked)})
+            Layout->addWidget(W);
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        // Pixels of the mark: inside the indicator, far from the window's colour.
+        auto MarkPixels = [&](QAbstractButton* B, QStyle::SubElement Indicator) {
+            QStyleOptionButton Option;
+            Option.initFrom(B);
+            const QRect Area = B->style()
+                                   ->subElementRect(Indicator, &Option, B)
+                                   .translated(B->mapTo(&Window, QPoint(0, 0)));
+            const QImage Image = Window.grab().toImage();
+            const QColor Background = Named["window"];
+            int Count = 0;
+            for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+                for (int X = Area.left(); X <= Area.right(); ++X) {
+                    const QColor C = Image.pixelColor(X, Y);
+                    if (std::abs(C.lightness() - Background.lightness()) > 60) ++Count;
+                }
+            return Count;
+        };
+        const int Unchecked = MarkPixels(Check, QStyle::SE_CheckBoxIndicator);
+        EXPECT_GE(Unchecked, 12);
+        EXPECT_GE(MarkPixels(Radio, QStyle::SE_RadioButtonIndicator), 12);
+        EXPECT_GT(MarkPixels(Checked, QStyle::SE_CheckBoxIndicator), Unchecked);
     }
 }
 
