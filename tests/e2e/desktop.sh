@@ -55,15 +55,22 @@ start_app() {
     xdotool windowfocus --sync "$win" 2>/dev/null || true
 }
 
-stop_app() {
-    xdotool key ctrl+x
-    for _ in $(seq 100); do
+# Waits up to TENTHS tenths of a second for the program to end, which must be without an
+# error; HOW names what ended it.
+await_end() {
+    local how=$1 tenths=$2 _
+    for _ in $(seq $((tenths * 2))); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if kill -0 "$app_pid" 2>/dev/null; then fail "Ctrl+X did not close the window"; fi
-    wait "$app_pid" || fail "the program ended with an error: $(cat "$work/app.log")"
+    if kill -0 "$app_pid" 2>/dev/null; then fail "$how did not end the program"; fi
+    wait "$app_pid" || fail "the program ended with an error after $how: $(cat "$work/app.log")"
     app_pid=""
+}
+
+stop_app() {
+    xdotool key ctrl+x
+    await_end "Ctrl+X" 50
 }
 
 clip() { xclip -o -selection clipboard 2>/dev/null || true; }
@@ -130,12 +137,6 @@ xdotool type --delay 40 '9'
 xdotool key F7
 sleep 0.3
 kill -TERM "$app_pid"
-for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "SIGTERM did not end the program"; fi
-wait "$app_pid" || fail "the program ended with an error on SIGTERM: $(cat "$work/app.log")"
-app_pid=""
+await_end "SIGTERM" 100
 grep -q '^Memory=23' "$prefs" || fail "memory not saved at SIGTERM: $(grep Memory "$prefs")"
 echo "desktop end-to-end: OK"

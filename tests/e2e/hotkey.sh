@@ -7,22 +7,9 @@
 # Usage: hotkey.sh <path to quillon>
 set -euo pipefail
 app=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-register_pid() { pids+=("$1"); }
 # shellcheck source=tests/e2e/xserver.sh
 . "$(dirname "$0")/xserver.sh"
+private_session
 start_xserver
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LC_ALL=C.UTF-8 LANG=C.UTF-8
 export QT_QPA_PLATFORM=xcb

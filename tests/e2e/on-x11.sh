@@ -4,22 +4,9 @@
 # offscreen platform, where the programs run otherwise, does not have.
 # Usage: on-x11.sh PROGRAM...
 set -euo pipefail
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-register_pid() { pids+=("$1"); }
 # shellcheck source=tests/e2e/xserver.sh
 . "$(dirname "$0")/xserver.sh"
+private_session
 start_xserver
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY

@@ -4,8 +4,24 @@
 # servers started at the same moment can still race for the same number (the loser takes
 # the winner's lock for stale), so the number is only trusted once a client has connected,
 # and a server that does not answer is replaced.
-# Needs: $work (a private folder), fail(), and register_pid (called with each server's pid).
-# Also find_window, for the scripts to wait for a window by its name.
+# Needs: $work (a private folder), fail(), and register_pid (called with each server's pid);
+# private_session gives a script all three. Also find_window, for the scripts to wait for a
+# window by its name.
+
+# A private folder $work, fail(), and register_pid() into the array pids (the script may add
+# its own processes to it); at exit every process in pids is killed and $work removed.
+# shellcheck disable=SC2317 # fail and register_pid are called by the sourcing script
+private_session() {
+    work=$(mktemp -d)
+    pids=()
+    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+    fail() {
+        echo "FAIL: $*" >&2
+        exit 1
+    }
+    register_pid() { pids+=("$1"); }
+}
+
 # shellcheck disable=SC2154 # $work belongs to the sourcing script
 start_xserver() {
     local attempt
