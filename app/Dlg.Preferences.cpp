@@ -5,6 +5,7 @@
 #include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
 #include "Main.Help.h"
+#include "Main.Keys.h"
 #include "Main.h"
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.VCL.Edits.Numeric.h"
@@ -48,6 +49,25 @@ const TPreference& Pref(const char* Key) {
     Q_ASSERT_X(Found, "Dlg.Preferences", Key);
     return *Found;
 }
+
+// The limits of the scientific range: shown as the formatter shows numbers where that text
+// keeps the value, else as the shortest text that reads back as it ("1E-10", which nine
+// places showed as 0).
+class TLimitEdit final : public vexl::TVexlFloatEdit {
+protected:
+    void ValueToText() override {
+        vexl::TVexlFloatEdit::ValueToText();
+        if (!FFormatter) return;
+        const vexl::Extended Value = AsFloat();
+        vexl::Extended Shown = 0;
+        try {
+            Shown = FFormatter->StrToExtended(FStrValue);
+        } catch (const vexl::Exception&) {
+        }
+        if (std::fabs(Shown - Value) > std::fabs(Value) * 1e-9L)
+            FStrValue = ValueText(Value, FFormatter->FormatSettingsRecord());
+    }
+};
 
 // The colours every colour list offers; the value in force joins as "Custom" when it is
 // none of them.
@@ -243,8 +263,11 @@ QWidget* TPrefForm::BuildDetailsPage() {
         Changed();
     });
     FFillers.push_back([this] {
-        if (QAbstractButton* Btn = StyleGroup->button(FDM.DS().Preferences.WindowStyle))
-            Btn->setChecked(true);
+        // The style in use: any index outside the list shows "Blue", as the windows do.
+        const int Style = FDM.DS().Preferences.WindowStyle;
+        QAbstractButton* Btn = StyleGroup->button(Style);
+        if (!Btn) Btn = StyleGroup->button(1);
+        if (Btn) Btn->setChecked(true);
     });
     Grid->addWidget(StyleRG, 0, 0, 2, 1);
 
@@ -695,6 +718,13 @@ vexl::TVexlEdit* TPrefForm::TextEdit(const char* Name, const char* Key) {
     const TPreference& P = Pref(Key);
     E->OnExit = [this, E, &P](QWidget*) {
         if (FUpdating) return;
+        // A text too long to be read back at the next start is refused, as the store would
+        // keep it empty.
+        if (!FitsPreferenceText(E->Text())) {
+            QApplication::beep();
+            E->SetText(P.GetText(FDM));
+            return;
+        }
         P.SetText(FDM, E->Text());
         Changed();
     };
@@ -703,7 +733,7 @@ vexl::TVexlEdit* TPrefForm::TextEdit(const char* Name, const char* Key) {
 }
 
 vexl::TVexlFloatEdit* TPrefForm::FloatEdit(const char* Name, const char* Key) {
-    auto* E = new vexl::TVexlFloatEdit;
+    auto* E = new TLimitEdit;
     E->setObjectName(QString::fromLatin1(Name));
     E->setMaximumWidth(180);
     E->SetUICtrl(FDM.DefUICtrl);

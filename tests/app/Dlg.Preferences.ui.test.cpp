@@ -249,6 +249,12 @@ TEST_F(PreferencesDialogTest, IntegerAndTextEditsTakeTheirValueOnExitWithinTheir
         EXPECT_EQ(Prefs().ProxyPassword, "s3cret");
         Enter(Find<vexl::TVexlIntEdit>(D, "ProxyPort"), "70000");
         EXPECT_EQ(Prefs().ProxyPort, 3128);
+        // A text the next start could not read back is refused, the one in force shown again.
+        auto* User = Find<vexl::TVexlEdit>(D, "ProxyUser");
+        User->SetText(std::string(MaxPreferenceTextLength + 1, 'a'));
+        User->ExitNow();
+        EXPECT_EQ(Prefs().ProxyUser, "ann");
+        EXPECT_EQ(User->Text(), "ann");
 
         Enter(Find<vexl::TVexlFloatEdit>(D, "MaxValue"), "1000000");
         EXPECT_EQ(DM->DefFormatter->FloatSettings()->SciMax(), 1e6);
@@ -256,6 +262,32 @@ TEST_F(PreferencesDialogTest, IntegerAndTextEditsTakeTheirValueOnExitWithinTheir
     // 12345678 is above the new limit: the result is shown in scientific notation.
     Type("12345678=");
     EXPECT_NE(Display().find('E'), std::string::npos) << Display();
+}
+
+// A limit of the scientific range shows as a number that reads back as itself, also one
+// below what nine decimal places can show.
+TEST_F(PreferencesDialogTest, RangeLimitsShowTheirValue) {
+    WithDialog([&](TPrefForm* D) {
+        auto* Min = Find<vexl::TVexlFloatEdit>(D, "MinValue");
+        EXPECT_EQ(Min->Text(), "0.0000001"); // as the formatter shows numbers
+        for (const char* Typed : {"1e-10", "0.00000012345678912", "2.5e-300"}) {
+            Enter(Min, Typed);
+            const vexl::Extended Limit = DM->DefFormatter->FloatSettings()->SciMin();
+            EXPECT_NEAR(static_cast<double>(DM->DefFormatter->StrToExtended(Min->Text())),
+                        static_cast<double>(Limit), static_cast<double>(Limit) * 1e-12)
+                << Typed << " shows as " << Min->Text();
+        }
+    });
+}
+
+// The style in use is the one chosen in the list, also for an index outside it ("Blue").
+TEST_F(PreferencesDialogTest, AStyleIndexOutsideTheListShowsBlueChosen) {
+    Prefs().WindowStyle = 20;
+    WithDialog([&](TPrefForm* D) {
+        auto* Blue = Find<QRadioButton>(D, "StyleRG1");
+        EXPECT_TRUE(Blue->isChecked());
+        EXPECT_EQ(DisplayStyleSheet(20), DisplayStyleSheet(1));
+    });
 }
 
 TEST_F(PreferencesDialogTest, PassingThroughTheRangeEditsKeepsTheirValues) {
