@@ -73,6 +73,9 @@ void TFractionsForm::Load(vexl::Extended Value) {
 }
 
 void TFractionsForm::ClearClick() {
+    // Over 0 (after "Invert" on 0) the cleared fraction would still have no value: 0/1.
+    vexl::TVexlFractionSection& Fraction = ImproperFraction->Fraction();
+    if (!Fraction.Fraction().IsNull() && Fraction.Denominator() == 0) Fraction.SetDenominator(1);
     ImproperFraction->Fraction().SetNumerator(0);
     UpdateFraction();
     ImproperFraction->setFocus();

@@ -1,5 +1,7 @@
 #include "Dlg.Hexadecimal.h"
 
+#include "Vexl.Resources.Globals.h"
+
 #include "Vexl.VCL.Edits.Numeric.h"
 
 #include <QGridLayout>
@@ -71,6 +73,10 @@ void THexadecimalForm::UpdateHexadecimal() {
 void THexadecimalForm::Load(vexl::Extended Value) {
     HexEdit->SetAsFixedUInt(HexPatternOf(Value));
     UpdateHexadecimal();
+}
+
+void THexadecimalForm::CheckTransfer() {
+    if (HexEdit->Null()) throw vexl::Exception(vexl::GlobalText(vexl::egtFieldIsNull));
 }
 
 void THexadecimalForm::ClearClick() {

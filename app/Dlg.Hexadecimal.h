@@ -41,6 +41,8 @@ public:
 
 protected:
     void ClearClick() override;
+    // An emptied field (Ctrl+N) has no value to hand back: "Field is Null".
+    void CheckTransfer() override;
     void UpdateClick() override { UpdateHexadecimal(); }
 };
 

@@ -1,5 +1,7 @@
 #include "Dlg.Round.h"
 
+#include "Vexl.Resources.Globals.h"
+
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Tools.h"
@@ -71,6 +73,10 @@ void TRoundForm::Load(vexl::Extended Value) {
     FloatEdit->SetAsFloat(Value);
     RoundSE->SetValue(FormatterPlaces());
     UpdateRound();
+}
+
+void TRoundForm::CheckTransfer() {
+    if (RoundSE->Null()) throw vexl::Exception(vexl::GlobalText(vexl::egtFieldIsNull));
 }
 
 void TRoundForm::ClearClick() {

@@ -80,6 +80,9 @@ TToolForm::TToolForm(TGeneralDM& DM, QWidget* Parent, const QString& Caption, in
     CancelBtn->setFocusPolicy(Qt::TabFocus);
     ExitBtn = MakeButton("ExitBtn", "Transfer", TransferHint);
     ExitBtn->setDefault(true);
+    // Nor does "Transfer": the field being typed in is left by TransferClick, which stays
+    // open when the field refuses its text (one report, not two).
+    ExitBtn->setFocusPolicy(Qt::TabFocus);
     FToolLayout->addStretch(1);
     HelpBtn = MakeButton("HelpBtn", "Help", HelpHint);
 
@@ -192,6 +195,10 @@ void TToolForm::TransferClick() {
     // be handed back is reported and the dialog stays open.
     try {
         LeaveFocusedEdit();
+        // A field that refused its text when it was left still holds its old value: it is
+        // asked again, so that value is not handed back under the text shown.
+        for (vexl::TVexlBaseEdit* Edit : findChildren<vexl::TVexlBaseEdit*>())
+            if (Edit->ExitRefused()) Edit->ExitNow();
         CheckTransfer();
     } catch (const vexl::Exception& E) {
         vexl::ReportEditError(this, E);

@@ -204,29 +204,38 @@ TEST_F(ToolFormTest, AltLetterButtonsActOnTheTextBeingTyped) {
     }
 }
 
-// A field whose text the dialog cannot take is reported when Enter ("Transfer") is pressed
-// in it, and the dialog stays open: the value it held before is not handed back instead.
+// A field whose text the dialog cannot take is reported once "Transfer" is asked for (Enter,
+// a click on the button, or Enter after the field was left for another), and the dialog
+// stays open: the value it held before is not handed back instead.
 TEST_F(ToolFormTest, TransferFromAFieldTheDialogCannotTakeIsRefused) {
+    enum class THow { Enter, ClickTransfer, LeaveThenEnter };
     struct TCase {
         void (*Open)(quillon::TMainForm&);
         const char* Edit;
         const char* Typed; // nullptr: emptied with Ctrl+N
+        THow How;
+        const char* Other; // the control LeaveThenEnter goes to
     };
     const TCase Cases[] = {
-        {&quillon::FractionsClick, "DecimalValue", "5000000000"},
-        {&quillon::DMSBtnClick, "Degrees", nullptr},
+        {&quillon::FractionsClick, "DecimalValue", "5000000000", THow::Enter, nullptr},
+        {&quillon::DMSBtnClick, "Degrees", nullptr, THow::Enter, nullptr},
+        {&quillon::HexadecimalClick, "HexEdit", nullptr, THow::Enter, nullptr},
+        {&quillon::RoundClick, "RoundSE", nullptr, THow::Enter, nullptr},
+        {&quillon::FractionsClick, "ImproperFraction", "5000000000.5", THow::ClickTransfer,
+         nullptr},
+        {&quillon::DMSBtnClick, "Degrees", nullptr, THow::ClickTransfer, nullptr},
+        {&quillon::DMSBtnClick, "Degrees", nullptr, THow::LeaveThenEnter, "DegreesRB"},
     };
     std::vector<std::string> Errors;
     vexl::SetEditErrorHandler(
         [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
     for (const TCase& C : Cases) {
-        SCOPED_TRACE(C.Edit);
+        SCOPED_TRACE(std::string(C.Edit) + " " + std::to_string(static_cast<int>(C.How)));
         Type("a");
         Type("0.5");
         const auto Lines = Trail();
         Errors.clear();
-        bool OpenAfterEnter = false;
-        size_t ErrorsAfterEnter = 0;
+        bool OpenAfterTransfer = false;
         OnDialog<TToolForm>([&](TToolForm& D) {
             auto* Edit = Find<QLineEdit>(D, C.Edit);
             ASSERT_NE(Edit, nullptr);
@@ -236,18 +245,50 @@ TEST_F(ToolFormTest, TransferFromAFieldTheDialogCannotTakeIsRefused) {
                 QTest::keyClicks(Edit, QString::fromUtf8(C.Typed));
             else
                 QTest::keyClick(Edit, Qt::Key_N, Qt::ControlModifier);
-            QTest::keyClick(Edit, Qt::Key_Return);
-            OpenAfterEnter = D.isVisible();
-            ErrorsAfterEnter = Errors.size();
+            switch (C.How) {
+            case THow::Enter: QTest::keyClick(Edit, Qt::Key_Return); break;
+            case THow::ClickTransfer: ClickOn(D, "ExitBtn"); break;
+            case THow::LeaveThenEnter: {
+                auto* Other = Find<QWidget>(D, C.Other);
+                QTest::mouseClick(Other, Qt::LeftButton);
+                ASSERT_EQ(Errors.size(), 1u); // reported as the field is left
+                QTest::keyClick(Other, Qt::Key_Return);
+                break;
+            }
+            }
+            OpenAfterTransfer = D.isVisible();
+            EXPECT_FALSE(Errors.empty());
             QTest::keyClick(&D, Qt::Key_Escape);
         });
         C.Open(*Form);
-        EXPECT_TRUE(OpenAfterEnter);
-        EXPECT_EQ(ErrorsAfterEnter, 1u);
+        EXPECT_TRUE(OpenAfterTransfer);
         EXPECT_EQ(Engine().GetAsFloat(), 0.5L);
         EXPECT_EQ(Trail(), Lines);
     }
     vexl::SetEditErrorHandler(nullptr);
+}
+
+// "Clear" after "Invert" on 0 gives 0 to hand back, not a fraction over 0.
+TEST_F(ToolFormTest, FractionsClearAfterInvertingZeroGivesZero) {
+    std::vector<std::string> Errors;
+    vexl::SetEditErrorHandler(
+        [&](QWidget*, const vexl::Exception& E) { Errors.push_back(E.Message()); });
+    Type("a");
+    bool ClosedByTransfer = false;
+    OnDialog<TToolForm>([&](TToolForm& D) {
+        ClickOn(D, "InvertBtn");
+        const size_t AfterInvert = Errors.size();
+        ClickOn(D, "ClearBtn");
+        ClickOn(D, "ExitBtn");
+        ClosedByTransfer = !D.isVisible();
+        EXPECT_EQ(Errors.size(), AfterInvert);
+    });
+    Mark(*Form);
+    quillon::FractionsClick(*Form);
+    vexl::SetEditErrorHandler(nullptr);
+    EXPECT_TRUE(ClosedByTransfer);
+    EXPECT_EQ(Engine().GetAsFloat(), 0);
+    EXPECT_EQ(SinceMark(*Form).at(0), "Fraction: 0");
 }
 
 // "Cancel" clicked with the mouse abandons the dialog at once: the text being typed, good or

@@ -194,6 +194,13 @@ TEST_F(EditTest, PasteIntoANullEditReplacesTheNullText) {
     EXPECT_EQ(Shown(Edit), "pasted");
 }
 
+// Text comes in by typing and pasting, each checked; a drop would pass by both (letters in a
+// number, text into the null text), so the edits take none.
+TEST_F(EditTest, TakesNoDroppedText) {
+    EXPECT_FALSE(Edit->acceptDrops());
+    EXPECT_FALSE(Int->acceptDrops());
+}
+
 TEST_F(EditTest, ModifiedWhenTheTextChangedSinceEntering) {
     Edit->SetText("a");
     Edit->setModified(false);

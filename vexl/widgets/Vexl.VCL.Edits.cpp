@@ -45,6 +45,8 @@ void ReportEditError(QWidget* Sender, const Exception& Error) {
 // TVexlBaseEdit
 
 TVexlBaseEdit::TVexlBaseEdit(QWidget* Parent) : QLineEdit(Parent) {
+    // Text comes in by typing and pasting, each checked; a dropped text would pass by both.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { TextChangedByControl(); });
     UpdateColors();
 }
@@ -400,11 +402,17 @@ void TVexlBaseEdit::focusOutEvent(QFocusEvent* Event) {
     if (FInExit) return;
     FInExit = true;
     try {
-        DoExit();
+        ExitNow();
     } catch (const Exception& Error) {
         ReportEditError(this, Error);
     }
     FInExit = false;
+}
+
+void TVexlBaseEdit::ExitNow() {
+    FExitRefused = true;
+    DoExit();
+    FExitRefused = false;
 }
 
 void TVexlBaseEdit::enterEvent(QEnterEvent* Event) {

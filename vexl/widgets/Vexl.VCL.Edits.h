@@ -134,7 +134,10 @@ public:
 
     // The exit processing (bounds check, redisplay, OnExit) without losing the focus:
     // what Enter does with EnterDoesExit.
-    void ExitNow() { DoExit(); }
+    void ExitNow();
+    // Whether the last exit refused the text (reported when the focus left): the value is
+    // still the one before that text.
+    bool ExitRefused() const { return FExitRefused; }
 
     // The key settings in force: the look component's input section when linked and
     // active, else the defaults.
@@ -231,6 +234,7 @@ private:
     TColor FColorShowing = clWindow;
     TColor FFontColorShowing = clWindowText;
     bool FInExit = false;
+    bool FExitRefused = false;
 };
 
 // The plain text edit: its value is its text. Leaving it trims the blanks at the end

@@ -35,11 +35,7 @@ public:
     bool Wrap() const { return FWrap; }
     void SetWrap(bool Value) { FWrap = Value; }
     bool EditorEnabled() const { return FEditorEnabled; }
-    void SetEditorEnabled(bool Value) {
-        FEditorEnabled = Value;
-        // A dropped text would change the text by hand too.
-        setAcceptDrops(Value);
-    }
+    void SetEditorEnabled(bool Value) { FEditorEnabled = Value; }
 
     TVexlSpinButton* Button() const { return FButton; }
 
