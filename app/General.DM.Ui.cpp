@@ -141,10 +141,14 @@ public:
     bool eventFilter(QObject* Object, QEvent* Event) override {
         switch (Event->type()) {
         case QEvent::ToolTip: break;
-        // A click, a key or leaving the widget drops a held tip, as Qt drops its own.
+        // A click, a key or the wheel drops a held tip, and the next tip waits the whole
+        // pause again, as Qt does with its own.
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
-        case QEvent::Wheel: Wait.stop(); return false;
+        case QEvent::Wheel:
+            Wait.stop();
+            Shown.invalidate();
+            return false;
         case QEvent::Leave:
         case QEvent::Hide:
             if (Object == Held) Wait.stop();

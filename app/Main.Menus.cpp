@@ -138,6 +138,7 @@ QAction* TMainMenus::AddEngineItem(QMenu* Menu, const char* Caption, void (*Op)(
                                    const char* EqnText) {
     QAction* Item = Menu->addAction(QString::fromUtf8(Caption));
     connect(Item, &QAction::triggered, this, [this, Op, EqnText] {
+        FForm.ForgetValueText();
         Op(FForm);
         if (EqnText) FForm.Eqn += EqnText;
     });
@@ -238,6 +239,7 @@ QMenu* TMainMenus::FnsPM() {
 }
 
 void TMainMenus::RandomNumber() {
+    FForm.ForgetValueText();
     vexl::PressKey(FForm.Engine(), K::Random);
     FForm.Eqn += " Rnd ";
 }

@@ -40,6 +40,7 @@ void RunValueTool(TMainForm& Form, const char* Prefix, TLaunch Launch) {
 } // namespace
 
 void ExpressionBtnClick(TMainForm& Form) {
+    Form.ForgetValueText();
     Form.Eqn = TrimExpression(Form.Eqn);
     std::string Text = Form.Eqn;
     if (!ExpressionDialog(Form.DM(), &Form, Text)) return;

@@ -272,12 +272,12 @@ void TMainForm::EnterValue(vexl::Extended Value) {
 void TMainForm::AppendValueText(vexl::Extended Value) {
     FLastValueText = ValueTextOf(Value);
     Eqn += FLastValueText;
-    FLastValueEnd = Eqn.size();
+    FEqnAfterValue = Eqn;
 }
 
 std::string TMainForm::EqnAfterClearEntry() const {
     // The value text appended last, when nothing came after it; else the digits typed.
-    if (Eqn.size() == FLastValueEnd && Eqn.ends_with(FLastValueText))
+    if (!FEqnAfterValue.empty() && Eqn == FEqnAfterValue)
         return Eqn.substr(0, Eqn.size() - FLastValueText.size());
     return EqnAfterClear(Eqn, FormatSettings());
 }
@@ -292,6 +292,7 @@ void TMainForm::PressKey(const char* Name) {
 void TMainForm::KeyClicked(const TKeyDef& Key) {
     vexl::TVexlCalcEngine& E = *FEngine;
     const vexl::TFormatSettings Settings = FormatSettings();
+    if (Key.Action != TKeyAction::Clear) ForgetValueText();
     switch (Key.Action) {
     case TKeyAction::Engine:
         vexl::PressKey(E, Key.CalcKey, Key.Digit);

@@ -94,6 +94,8 @@ public:
     // Appends the value text of Value to Eqn and remembers it: C and Delete right after take
     // the whole text back ("-5", "1.5E-7" included).
     void AppendValueText(vexl::Extended Value);
+    // Forgets that value text: anything but C and Delete comes after it.
+    void ForgetValueText() { FEqnAfterValue.clear(); }
     // The value text of Value (Main.Keys ValueText in the formatter's separators).
     std::string ValueTextOf(vexl::Extended Value) const;
     // The settings whose separators the engine uses.
@@ -135,8 +137,8 @@ protected:
 private:
     // Eqn less the entry that C and Delete clear.
     std::string EqnAfterClearEntry() const;
-    std::string FLastValueText;                               // the last value text appended
-    std::string::size_type FLastValueEnd = std::string::npos; // Eqn's size just after it
+    std::string FLastValueText; // the last value text appended
+    std::string FEqnAfterValue; // Eqn just after it; empty once anything else came
 
     void BuildKeypad();
     QPushButton* AddButton(const TKeyDef& Key, QGridLayout* Grid, int Row, int Column);

@@ -257,7 +257,8 @@ TEST_F(ToolFormTest, TransferFromAFieldTheDialogCannotTakeIsRefused) {
             }
             }
             OpenAfterTransfer = D.isVisible();
-            EXPECT_FALSE(Errors.empty());
+            // Reported once as Transfer is asked for; once more when the field was left first.
+            EXPECT_EQ(Errors.size(), C.How == THow::LeaveThenEnter ? 2u : 1u);
             QTest::keyClick(&D, Qt::Key_Escape);
         });
         C.Open(*Form);

@@ -1,5 +1,6 @@
 // Termination signals end the application as an orderly quit: the event loop returns 0 and
-// the work after it runs, with a dialog open or a window that hides to the tray on close.
+// the work after it runs, with a dialog open or a window that hides to the tray on close; a
+// signal the program was started to ignore stays ignored.
 #include "General.Signals.h"
 
 #include <QApplication>
@@ -21,10 +22,12 @@ protected:
 };
 
 TEST(TerminationSignals, EndTheEventLoopsInOrder) {
+    // Started to ignore hang-ups (as under nohup): that stays so.
+    ::signal(SIGHUP, SIG_IGN);
     quillon::QuitOnTerminationSignals();
     TStaysOpen Window;
     Window.show();
-    for (int Signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int Signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(Signal);
         bool DialogShown = false;
         QTimer::singleShot(0, [&] {
@@ -44,6 +47,9 @@ TEST(TerminationSignals, EndTheEventLoopsInOrder) {
         EXPECT_TRUE(DialogShown);
         EXPECT_TRUE(Window.isVisible());
     }
+    QTimer::singleShot(0, [] { ::raise(SIGHUP); });
+    QTimer::singleShot(300, [] { QCoreApplication::exit(5); });
+    EXPECT_EQ(QApplication::exec(), 5);
 }
 
 } // namespace

@@ -135,7 +135,13 @@ stop_app
 start_app
 xdotool type --delay 40 '9'
 xdotool key F7
-sleep 0.3
+# The memory holds 23 before the signal comes (input not yet handled would be dropped).
+xdotool key F5
+for _ in $(seq 100); do
+    [ "$(clip)" = "23 " ] && break
+    sleep 0.05
+done
+[ "$(clip)" = "23 " ] || fail "memory before SIGTERM: '$(clip)'"
 kill -TERM "$app_pid"
 await_end "SIGTERM" 100
 grep -q '^Memory=23' "$prefs" || fail "memory not saved at SIGTERM: $(grep Memory "$prefs")"

@@ -19,16 +19,17 @@ mkdir -p "$XDG_CONFIG_HOME/QuillonPro"
 printf '[Defaults]\nInitial=0\nPaper Visible=1\nStart Display=0\n' \
     >"$XDG_CONFIG_HOME/QuillonPro/$(id -un).cfg"
 
-# Starts the calculator; prints the id of its window once mapped.
+# Starts the calculator; prints the id of its window once mapped. Run in a command
+# substitution, so its process id goes to $work/pidN for the caller to register.
 start_app() {
     "$app" >"$work/app$1.log" 2>&1 &
-    pids+=($!)
-    local before=$2 win=""
+    local pid=$! before=$2 win=""
+    echo "$pid" >"$work/pid$1"
     for _ in $(seq 3000); do
         win=$(xdotool search --onlyvisible --name '^Quillon Pro$' 2>/dev/null | grep -vx "$before" |
             head -n1 || true)
         [ -n "$win" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended at start: $(cat "$work/app$1.log")"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/app$1.log")"
         sleep 0.01
     done
     [ -n "$win" ] || fail "no window mapped within 30 s"
@@ -37,6 +38,7 @@ start_app() {
 }
 
 first=$(start_app 1 none)
+register_pid "$(cat "$work/pid1")"
 
 # Another window takes the focus.
 xev -name other >/dev/null 2>&1 &
@@ -65,6 +67,7 @@ done
 
 # A second calculator cannot register the key the first one holds.
 second=$(start_app 2 "$first")
+register_pid "$(cat "$work/pid2")"
 xdotool windowfocus --sync "$second"
 xdotool type --delay 20 '6*7'
 xdotool key Return

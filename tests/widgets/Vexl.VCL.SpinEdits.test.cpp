@@ -147,9 +147,9 @@ TEST_F(SpinEditTest, WithoutEditorOnlyStepping) {
     // line and Ctrl+K the rest of it), with the text X11 gives them: Ctrl and a letter give
     // the letter's control character.
     for (QKeySequence::StandardKey Edit :
-         {QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfLine,
-          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Undo,
-          QKeySequence::Redo})
+         {QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteCompleteLine,
+          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord, QKeySequence::Undo, QKeySequence::Redo})
         for (const QKeySequence& Keys : QKeySequence::keyBindings(Edit)) {
             const QKeyCombination Combination = Keys[0];
             const Qt::Key Key = Combination.key();
@@ -162,6 +162,9 @@ TEST_F(SpinEditTest, WithoutEditorOnlyStepping) {
             QApplication::sendEvent(Spin, &Press);
             EXPECT_EQ(Shown(Spin), "12") << Keys.toString().toStdString();
         }
+    // Ctrl+N (null) changes the text by hand too.
+    QTest::keyClick(Spin, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(Spin->Null());
     EXPECT_EQ(Spin->Value(), 12);
     EXPECT_FALSE(Spin->acceptDrops());
     SetClipboard("99");
@@ -172,6 +175,12 @@ TEST_F(SpinEditTest, WithoutEditorOnlyStepping) {
     Press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Shown(Spin), "12");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12"); // cut became copy
+    // Ctrl+C with the text X11 gives it still copies.
+    SetClipboard("other");
+    Spin->selectAll();
+    QKeyEvent Copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    QApplication::sendEvent(Spin, &Copy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12");
     Press(Qt::Key_Up);
     EXPECT_EQ(Spin->Value(), 13);
 }

@@ -230,10 +230,11 @@ void TVexlBaseEdit::UpdateColors() {
         if (FNumeric && Colors.ShowSignDifference()) Font = Colors.SignFontColor(FSign);
     }
     if (Background == FColorShowing && Font == FFontColorShowing &&
-        testAttribute(Qt::WA_SetPalette))
+        isEnabled() == FEnabledShowing && testAttribute(Qt::WA_SetPalette))
         return;
     FColorShowing = Background;
     FFontColorShowing = Font;
+    FEnabledShowing = isEnabled();
     // The sheet first: taking a sheet away gives the widget back the palette it had before.
     ShowOwnColours(this, "QLineEdit", Background, Font);
     QPalette Palette = palette();

@@ -235,6 +235,7 @@ private:
     TColor FFontColorShowing = clWindowText;
     bool FInExit = false;
     bool FExitRefused = false;
+    bool FEnabledShowing = true; // the enabled state the colours were last shown for
 };
 
 // The plain text edit: its value is its text. Leaving it trims the blanks at the end

@@ -117,14 +117,27 @@ bool TVexlSpinEdit::KeyDown(QKeyEvent* Event) {
     default: break;
     }
     // Without the editor the text cannot be changed by hand: the line edit's deleting, undo
-    // and redo keys (Ctrl+U and Ctrl+K among them on X11) end here; typing, paste and cut
-    // are refused on their own ways.
+    // and redo keys end here (Ctrl+U, Ctrl+K and Ctrl+D among them on X11, where Ctrl and a
+    // letter also bring a control character as text), and so does Ctrl+N; typing, paste and
+    // cut are refused on their own ways. Enter, Esc and Tab go on.
     if (!FEditorEnabled) {
         if (Event->key() == Qt::Key_Backspace || Event->key() == Qt::Key_Delete) return true;
+        if (Event->key() == Qt::Key_N && (Event->modifiers() & Qt::ControlModifier) &&
+            !(Event->modifiers() & Qt::AltModifier))
+            return true;
+        // Copying and selecting change nothing (cut copies here).
+        const bool Harmless = Event->matches(QKeySequence::Copy) ||
+                              Event->matches(QKeySequence::Cut) ||
+                              Event->matches(QKeySequence::SelectAll);
+        const QString Text = Event->text();
+        if (!Harmless && !Text.isEmpty()) {
+            const char16_t Ch = Text.at(0).unicode();
+            if ((Ch < 32 || Ch == 127) && Ch != '\r' && Ch != 27 && Ch != '\t') return true;
+        }
         for (QKeySequence::StandardKey Edit :
-             {QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfLine,
-              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::Undo,
-              QKeySequence::Redo})
+             {QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteCompleteLine,
+              QKeySequence::DeleteEndOfLine, QKeySequence::DeleteStartOfWord,
+              QKeySequence::DeleteEndOfWord, QKeySequence::Undo, QKeySequence::Redo})
             if (Event->matches(Edit)) return true;
     }
     return TVexlIntEdit::KeyDown(Event);

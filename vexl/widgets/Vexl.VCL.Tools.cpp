@@ -27,7 +27,8 @@ TColor FromQColor(const QColor& Color) {
 
 void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor Font) {
     const bool OwnBackground = Background != clWindow && Background != clBtnFace;
-    const bool OwnFont = Font != clWindowText;
+    // A disabled edit's text is the style's dimmed one, whatever the sign.
+    const bool OwnFont = Font != clWindowText && W->isEnabled();
     QString Sheet;
     if (OwnBackground || OwnFont) {
         const QColor Back = ToQColor(Background);
@@ -36,12 +37,13 @@ void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor 
             const double Luminance =
                 0.2126 * Back.redF() + 0.7152 * Back.greenF() + 0.0722 * Back.blueF();
             Text = Luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+            if (!W->isEnabled()) Text.setAlphaF(0.5);
         }
         Sheet = QStringLiteral("%1 { %2color: %3; }")
                     .arg(QLatin1StringView(Selector),
                          OwnBackground ? QStringLiteral("background-color: %1; ").arg(Back.name())
                                        : QString(),
-                         Text.name());
+                         Text.name(QColor::HexArgb));
     }
     // A new sheet repolishes W: only a changed one is set.
     if (W->styleSheet() != Sheet) W->setStyleSheet(Sheet);
