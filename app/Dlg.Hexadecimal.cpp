@@ -1,7 +1,6 @@
 #include "Dlg.Hexadecimal.h"
 
 #include "Vexl.Resources.Globals.h"
-
 #include "Vexl.VCL.Edits.Numeric.h"
 
 #include <QGridLayout>

@@ -1,10 +1,9 @@
 #include "Dlg.Round.h"
 
-#include "Vexl.Resources.Globals.h"
-
 #include "Vexl.Formatters.Components.h"
 #include "Vexl.Formatters.Numeric.h"
 #include "Vexl.Math.Tools.h"
+#include "Vexl.Resources.Globals.h"
 #include "Vexl.VCL.Edits.Numeric.h"
 #include "Vexl.VCL.SpinEdits.h"
 

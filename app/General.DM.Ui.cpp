@@ -1,5 +1,6 @@
 #include "General.DM.Ui.h"
 
+#include "Vexl.VCL.Tools.h"
 #include "Vexl.VCL.UICtrl.h"
 
 #include <QApplication>
@@ -51,9 +52,7 @@ constexpr std::array<const char*, DisplayStyleCount> StyleFiles = {
 
 // Black or white, whichever reads better on Background.
 QColor TextColourOn(const QColor& Background) {
-    const double Luminance =
-        0.2126 * Background.redF() + 0.7152 * Background.greenF() + 0.0722 * Background.blueF();
-    return Luminance > 0.45 ? QColor(0x10, 0x18, 0x20) : QColor(0xf4, 0xf6, 0xf8);
+    return vexl::IsLightColour(Background) ? QColor(0x10, 0x18, 0x20) : QColor(0xf4, 0xf6, 0xf8);
 }
 
 // The tool-tip timings of the preferences, read by the style and the tip filter below.

@@ -25,6 +25,11 @@ TColor FromQColor(const QColor& Color) {
                     static_cast<uint8_t>(Color.blue()));
 }
 
+bool IsLightColour(const QColor& Background) {
+    return 0.2126 * Background.redF() + 0.7152 * Background.greenF() + 0.0722 * Background.blueF() >
+           0.45;
+}
+
 void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor Font) {
     const bool OwnBackground = Background != clWindow && Background != clBtnFace;
     // A disabled edit's text is the style's dimmed one, whatever the sign.
@@ -34,9 +39,7 @@ void ShowOwnColours(QWidget* W, const char* Selector, TColor Background, TColor 
         const QColor Back = ToQColor(Background);
         QColor Text = ToQColor(Font);
         if (!OwnFont) {
-            const double Luminance =
-                0.2126 * Back.redF() + 0.7152 * Back.greenF() + 0.0722 * Back.blueF();
-            Text = Luminance > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+            Text = IsLightColour(Back) ? QColor(Qt::black) : QColor(Qt::white);
             if (!W->isEnabled()) Text.setAlphaF(0.5);
         }
         Sheet = QStringLiteral("%1 { %2color: %3; }")

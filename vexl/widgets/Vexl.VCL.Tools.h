@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QString>
 
-class QWidget;
-
 #include <string>
+
+class QWidget;
 
 namespace vexl {
 
@@ -25,6 +25,9 @@ inline std::string FromQ(const QString& Text) {
 QColor ToQColor(TColor Color);
 // The library colour (blue-green-red) of a Qt colour.
 TColor FromQColor(const QColor& Color);
+
+// Whether dark text reads better than light text on Background (its relative luminance).
+bool IsLightColour(const QColor& Background);
 
 // Shows Background and Font on W, an edit or a memo whose style-sheet class is Selector,
 // also under an application style sheet (which outranks the palette): a colour of W's own
